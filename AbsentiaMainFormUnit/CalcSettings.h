@@ -1,0 +1,26 @@
+#pragma once
+// What a calculation takes from the Options tab, plus the number of diseased
+// units of the Analyse Results tab.
+
+#include <cstdint>
+#include <string>
+
+#include "FormulaChoice.h"
+
+namespace Absentia {
+
+class IMainFormOperations;
+
+struct CalcSettings {
+    FormulaChoice Formula = FormulaChoice::ModHyperExact;
+    std::string AlphaText = "0.05";       // TypeILevelEdit, as typed
+    std::string BetaText = "0.05";        // TypeIILevelEdit, as typed
+    int32_t MaxSampleSize = 3200;         // MaxSSSpinEdit
+    int32_t InfPopThreshold = 10000;      // InfPopSizeSpinEdit
+    int32_t D = 0;                        // DisSpinEdit: number of diseased units
+};
+
+// Reads the settings afresh from the window's fields.
+CalcSettings ReadCalcSettings(const IMainFormOperations& form);
+
+}  // namespace Absentia

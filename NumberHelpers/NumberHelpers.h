@@ -1,0 +1,35 @@
+#pragma once
+// Number helpers shared by the calculations, the wording and the front ends:
+// the checked conversion of a typed text into a real, fixed-point and integer
+// formatting, and rounding with halves to even. Pure functions, no Qt.
+
+#include <cstdint>
+#include <string>
+
+namespace NumberHelpers {
+
+struct RealConversion {
+    double Value = 0.0;    // the number, or the partial value on failure
+    int32_t ErrorPos = 0;  // 0 on success, else one-based position of the first bad character
+};
+
+// Accepts: leading blanks (space only), optional sign, digits, optional point
+// and digits (either side may be empty), optional E/e with optional sign and at
+// least one digit; nothing may follow. On failure Value holds the digits read
+// before the offending character as a whole number, unscaled and unsigned
+// ("0.05x" gives 5, "0,05" gives 0). A valid text beyond the range of a double
+// raises SurveyStats::EOverflow.
+RealConversion ConvertReal(const std::string& text);
+
+// Fixed notation with `decimals` decimals, left-padded with blanks to `width`.
+// Digits are first rounded to nearest at 17 decimals (below 10) or 18
+// significant digits (10 and above), then cut with round-half-up.
+std::string FormatFixed(long double value, int decimals, int width);
+
+// Decimal integer with a "-" for negatives, left-padded with blanks to `width`.
+std::string FormatInt(int64_t value, int width);
+
+// Nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
+int64_t Round(long double value);
+
+}  // namespace NumberHelpers
