@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FormulaChoice.h"
+#include "TIterationLine.h"
 #include "TSSResult.h"
 
 namespace Absentia {
@@ -39,7 +40,8 @@ public:
 
     // The iteration list of the sample-size search.
     virtual void ClearIterationList() = 0;
-    virtual void AppendIterationLine(const std::string& line) = 0;  // and repaint at once
+    // Append line.Text() and repaint at once; the numbers serve machine output.
+    virtual void AppendIterationLine(const TIterationLine& line) = 0;
 
     // A modal message. `detail` (possibly empty) says which input was refused
     // and why; the main text stays as given. Returns true when Yes was pressed.

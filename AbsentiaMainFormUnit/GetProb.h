@@ -1,0 +1,15 @@
+#pragma once
+// The probability of exactly x reactors in a sample of n units from a
+// population of PopSize units diseased at the design prevalence, under the
+// formula, threshold and number of diseased units of the settings.
+
+#include <cstdint>
+
+#include "CalcSettings.h"
+
+namespace Absentia {
+
+double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec,
+               const CalcSettings& settings);
+
+}  // namespace Absentia

@@ -1,0 +1,13 @@
+#pragma once
+// The Calculate button of the Sample Size tab: checks the inputs, stores them
+// in the shared state, asks before a long calculation and runs the search.
+
+#include "IMainFormOperations.h"
+#include "TCalcState.h"
+
+namespace Absentia {
+
+// `askLongCalc` false skips the long-calculation question (command line).
+void CalcButtonClick(IMainFormOperations& form, TCalcState& state, bool askLongCalc = true);
+
+}  // namespace Absentia

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Absentia {
+
+// One line of the sample-size search's iteration list.
+struct TIterationLine {
+    int32_t Iteration = 0;     // k, from 1
+    int32_t SampleSize = 0;    // n
+    int32_t Cutpoint = 0;      // c
+    double Probability = 0.0;  // the type I error sum T of the candidate
+
+    // k in 3 characters, n in 7, c in 7, T in 12 with 6 decimals; no separators.
+    std::string Text() const;
+};
+
+// The header label above the list.
+inline constexpr const char* IterationListHeader =
+    "Iteration       n     Cutpoint      Probability";
+
+}  // namespace Absentia

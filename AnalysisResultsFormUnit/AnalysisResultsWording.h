@@ -1,0 +1,30 @@
+#pragma once
+// Every text of the analysis results window, composed from the shared state
+// the analysis left and the settings. Shared by the window and absentia-cli.
+
+#include <string>
+
+#include "CalcSettings.h"
+#include "TCalcState.h"
+
+namespace Absentia {
+
+struct AnalysisResultsTexts {
+    std::string NullValue, AltValue;  // the two p values
+    std::string NullText, AltText;    // the sentences under them
+    std::string CalculationMethod;    // the formula sentence
+    std::string ConcLabel;            // the conclusion
+};
+
+AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
+                                                 const CalcSettings& settings);
+
+namespace AnalysisResultsLabels {
+inline constexpr const char* Caption = "Absentia Analysis";
+inline constexpr const char* GroupBox1 = "Null Hypothesis";
+inline constexpr const char* GroupBox2 = "Alternative Hypothesis";
+inline constexpr const char* GroupBox3 = "Conclusion";
+inline constexpr const char* PValue = "p = ";
+}  // namespace AnalysisResultsLabels
+
+}  // namespace Absentia

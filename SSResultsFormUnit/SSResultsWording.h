@@ -1,0 +1,38 @@
+#pragma once
+// Every text of the sample-size results window, composed from a search result
+// and the settings. Shared by the window and absentia-cli.
+
+#include <cstdint>
+#include <string>
+
+#include "CalcSettings.h"
+#include "TSSResult.h"
+
+namespace Absentia {
+
+struct SSResultsTexts {
+    std::string LSampSize, LCutpoint;
+    std::string Ltype1, Ltype2, Lsens, LSpec;      // actual
+    std::string LTtype1, LTtype2, LTSens, LTSpec;  // target
+    std::string CalcGroupBoxCaption;               // the formula sentence
+    std::string LExplanation;
+};
+
+// PopSize is the shared population of the calculation (decides the formula name).
+SSResultsTexts ComposeSSResultsTexts(const TSSResult& result, const CalcSettings& settings,
+                                     int32_t PopSize);
+
+// The fixed texts of the window.
+namespace SSResultsLabels {
+inline constexpr const char* Caption = "Absentia Sample Size";
+inline constexpr const char* GroupBox1 = "Sample Size Calculation";
+inline constexpr const char* Label2 = "Required Sample Size = ";
+inline constexpr const char* Label3 = "Cutpoint number of reactors = ";
+inline constexpr const char* Label6 =
+    "Type I Error:           Type II Error:       Herd-level Sensitivity: Herd-level Specificity:";
+inline constexpr const char* Label7 = "Actual";
+inline constexpr const char* Label8 = "Target";
+inline constexpr const char* GroupBox2 = "Explanation";
+}  // namespace SSResultsLabels
+
+}  // namespace Absentia
