@@ -11,14 +11,16 @@ namespace NumberHelpers {
 struct RealConversion {
     double Value = 0.0;    // the number, or the partial value on failure
     int32_t ErrorPos = 0;  // 0 on success, else one-based position of the first bad character
+    bool OutOfRange = false;  // a well-formed number beyond the range of a double
 };
 
 // Accepts: leading blanks (space only), optional sign, digits, optional point
 // and digits (either side may be empty), optional E/e with optional sign and at
 // least one digit; nothing may follow. On failure Value holds the digits read
 // before the offending character as a whole number, unscaled and unsigned
-// ("0.05x" gives 5, "0,05" gives 0). A valid text beyond the range of a double
-// raises SurveyStats::EOverflow.
+// ("0.05x" gives 5, "0,05" gives 0). A well-formed text beyond the range of a
+// double ("1e400") has ErrorPos 0 and OutOfRange set; its Value is not usable,
+// and callers refuse it rather than store it.
 RealConversion ConvertReal(const std::string& text);
 
 // Fixed notation with `decimals` decimals, left-padded with blanks to `width`.
