@@ -44,6 +44,15 @@ Extended SafeExp(Extended x);
 // Natural logarithm that raises EZeroDivide for 0 and EInvalidOp below 0.
 Extended CheckedLn(Extended x);
 
+// e^x that lets a result too small for extended precision come out as 0 and
+// raises EOverflow above range; the building block of SafeExp and of sums
+// whose single terms may vanish without harm.
+Extended CheckedExp(Extended x);
+
+// dividend / divisor that raises EZeroDivide for a zero divisor, or
+// EInvalidOp when the dividend is zero as well (0/0).
+Extended CheckedDivide(Extended dividend, Extended divisor);
+
 Extended BinomProb(int32_t x, int32_t n, double P, double Se, double Sp);
 Extended HyperProb(int32_t N, int32_t D, int32_t x, int32_t n);
 Extended HyperZeroProb(int32_t N, int32_t D, int32_t n);

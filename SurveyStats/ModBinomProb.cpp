@@ -1,0 +1,24 @@
+// Modified binomial approximation: the probability of x reactors among n
+// units drawn without replacement from N units of which D are diseased, along
+// one representative order of the results (ModBinomWalk.h):
+//
+//   ModBinomProb = C(n, x) * prod over the n steps of P_step
+
+#include "ModBinomWalk.h"
+#include "SurveyStats.h"
+
+namespace SurveyStats {
+
+Extended ModBinomProb(int32_t N, int32_t D, int32_t x, int32_t n, double Se, double Sp) {
+    // More reactors than units is impossible, and answered before anything.
+    if (x > n) return 0.0L;
+    const WalkPopulation population{N, D, Se, Sp};
+    WalkState state;
+    ForEachStep(x, n, [&](bool reactor) { TakeStep(state, population, reactor); });
+    // One impossible step makes the whole order impossible.
+    if (state.impossible) return 0.0L;
+    // S = 0 (every step certain) needs no special case: C(n, x) e^0.
+    return SafeExp(LnCombin(n, x) + state.lnProb);
+}
+
+}  // namespace SurveyStats
