@@ -1,0 +1,16 @@
+#pragma once
+// The name of the formula a calculation used, as both results windows word it.
+
+#include <cstdint>
+#include <string>
+
+#include "CalcSettings.h"
+
+namespace Absentia {
+
+// The selected option's name; "Infinite Population Probability" whatever the
+// option when the population is at or above the threshold, where GetProb
+// computes the simple binomial.
+std::string FormulaName(const CalcSettings& settings, int32_t PopSize);
+
+}  // namespace Absentia

@@ -1,0 +1,110 @@
+#include "InputChecks.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <exception>
+
+namespace Absentia {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Empty when the text converted to a usable double.
+std::string ConversionRefusal(const char* label, const std::string& text,
+                              const NumberHelpers::RealConversion& converted) {
+    if (converted.ErrorPos != 0) return std::string(label) + ": " + Quoted(text) + " is not a number";
+    if (converted.OutOfRange)
+        return std::string(label) + ": " + Quoted(text) + " is beyond the range of a number";
+    return {};
+}
+
+std::string TestCharacteristicRefusal(const char* label, const std::string& text,
+                                      const NumberHelpers::RealConversion& converted) {
+    std::string reason = ConversionRefusal(label, text, converted);
+    if (reason.empty() && !(converted.Value >= 0.0 && converted.Value <= 100.0))
+        reason = std::string(label) + ": must be between 0 and 100";
+    return reason;
+}
+
+std::string PrevalenceRefusal(const std::string& text,
+                              const NumberHelpers::RealConversion& converted) {
+    std::string reason = ConversionRefusal(FieldLabels::Prevalence, text, converted);
+    if (reason.empty() && !(converted.Value > 0.0 && converted.Value <= 100.0))
+        reason = std::string(FieldLabels::Prevalence) + ": must be above 0 and at most 100";
+    return reason;
+}
+
+std::string ErrorLevelRefusal(const char* label, const std::string& text) {
+    const NumberHelpers::RealConversion converted = NumberHelpers::ConvertReal(text);
+    std::string reason = ConversionRefusal(label, text, converted);
+    if (reason.empty() && !(converted.Value > 0.0 && converted.Value < 1.0))
+        reason = std::string(label) + ": must be above 0 and below 1";
+    return reason;
+}
+
+std::string FirstOf(std::initializer_list<std::string> reasons) {
+    for (const std::string& reason : reasons)
+        if (!reason.empty()) return reason;
+    return {};
+}
+
+}  // namespace
+
+TypedPercentages ConvertPercentages(const std::string& specText, const std::string& sensText,
+                                    const std::string& prevText) {
+    TypedPercentages typed;
+    typed.SpecText = specText;
+    typed.SensText = sensText;
+    typed.PrevText = prevText;
+    typed.Spec = NumberHelpers::ConvertReal(specText);
+    typed.Sens = NumberHelpers::ConvertReal(sensText);
+    typed.Prev = NumberHelpers::ConvertReal(prevText);
+    return typed;
+}
+
+void StoreTypedPercentages(const TypedPercentages& typed, TCalcState& state) {
+    if (!typed.Spec.OutOfRange) state.Spec = typed.Spec.Value;
+    if (!typed.Sens.OutOfRange) state.Sens = typed.Sens.Value;
+    if (!typed.Prev.OutOfRange) state.Prev = typed.Prev.Value;
+}
+
+std::string PercentagesRefusal(const TypedPercentages& typed) {
+    return FirstOf({
+        TestCharacteristicRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
+        TestCharacteristicRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
+        PrevalenceRefusal(typed.PrevText, typed.Prev),
+    });
+}
+
+std::string ErrorLevelsRefusal(const CalcSettings& settings) {
+    return FirstOf({
+        ErrorLevelRefusal(FieldLabels::Alpha, settings.AlphaText),
+        ErrorLevelRefusal(FieldLabels::Beta, settings.BetaText),
+    });
+}
+
+std::string SurveyCountsRefusal(int32_t population, int32_t sampleSize, int32_t reactors) {
+    using std::string;
+    if (sampleSize < 0) return string(FieldLabels::SampleSize) + ": must not be negative";
+    if (reactors < 0) return string(FieldLabels::Reactors) + ": must not be negative";
+    if (reactors > sampleSize)
+        return string(FieldLabels::Reactors) + ": must not exceed the survey sample size";
+    if (sampleSize > population)
+        return string(FieldLabels::SampleSize) + ": must not exceed the population size";
+    return {};
+}
+
+void RefuseInput(IMainFormOperations& form, const std::string& reason) {
+    form.ShowMessage(MessageKind::Error, InvalidInputMessage, MessageButtons::Ok, reason);
+}
+
+std::string ExceptionReason(const std::exception& error) {
+    std::string reason = error.what();
+    // The engine's underflow message breaks its two lines with a bare \r.
+    std::replace(reason.begin(), reason.end(), '\r', ' ');
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    return reason;
+}
+
+}  // namespace Absentia

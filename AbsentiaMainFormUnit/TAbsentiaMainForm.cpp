@@ -1,0 +1,349 @@
+#include "TAbsentiaMainForm.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "AnalysisResultsWording.h"
+#include "CalcSettings.h"
+#include "GetProb.h"
+#include "HelpTopics.h"
+#include "PrevalenceConversion.h"
+#include "SSResultsWording.h"
+#include "SampleSizeSearch.h"
+#include "SurveyAnalysis.h"
+#include "TAnalysisResultsForm.h"
+#include "THelpWindow.h"
+#include "TSSResultsForm.h"
+#include "TSpinEdit.h"
+
+TAbsentiaMainForm* AbsentiaMainForm = nullptr;
+Absentia::TCalcState CalcState;
+
+namespace {
+
+QWidget* NewTabSheet(QTabWidget* pages, const QString& name, const QString& caption) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(name);
+    pages->addTab(sheet, caption);
+    return sheet;
+}
+
+bool MovesBetweenControls(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+TAbsentiaMainForm::TAbsentiaMainForm(QWidget* parent) : TOrvantaMasterForm(parent) {
+    setObjectName("AbsentiaMainForm");
+    setWindowTitle("Absentia");
+    ProgramTitleLabel->setText("Sanivane");
+    ProgramTitleLabel->setFixedWidth(353);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setStyleSheet("QTabBar::tab { width: 100px; height: 20px; }");
+    SampleSizeTabSheet = NewTabSheet(PageControl1, "SampleSizeTabSheet", "Sample Size");
+    AnalysisTabSheet = NewTabSheet(PageControl1, "AnalysisTabSheet", "Analyse Results");
+    OptionsTabSheet = NewTabSheet(PageControl1, "OptionsTabSheet", "Options");
+    BuildSampleSizeTab();
+    BuildAnalysisTab();
+    BuildOptionsTab();
+
+    SetClientSize(528, 403);
+    PageControl1->setGeometry(0, PanelHeight, 528, 321);
+    CentreOnScreen();
+
+    SetTabOrder();
+    ConnectHandlers();
+    PageControl1->setCurrentWidget(AnalysisTabSheet);
+    MakeVisibleTabsCalculateDefault();
+    SamSizeSpinEdit->setFocus(Qt::OtherFocusReason);
+}
+
+TAbsentiaMainForm::~TAbsentiaMainForm() {
+    delete FHelpWindow;
+}
+
+void TAbsentiaMainForm::ConnectHandlers() {
+    connect(SensEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::SensEditChange);
+    connect(SpecEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::SpecEditChange);
+    connect(ssSensEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::ssSensEditChange);
+    connect(ssSpecEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::ssSpecEditChange);
+    PrevEdit->installEventFilter(this);
+    ssPrevEdit->installEventFilter(this);
+    connect(PopSpinEdit, &TSpinEdit::Left, this, &TAbsentiaMainForm::PopSpinEditExit);
+    connect(ssPopSpinEdit, &TSpinEdit::Left, this, &TAbsentiaMainForm::ssPopSpinEditExit);
+    connect(DisSpinEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::DisSpinEditChange);
+    connect(ssDisSpinEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::ssDisSpinEditChange);
+    connect(DisSpinEdit, &TSpinEdit::Entered, this, &TAbsentiaMainForm::DisSpinEditEnter);
+    connect(ssDisSpinEdit, &TSpinEdit::Entered, this, &TAbsentiaMainForm::ssDisSpinEditEnter);
+    connect(MinExpPrevRadioButton, &QRadioButton::clicked, this,
+            &TAbsentiaMainForm::MinExpPrevRadioButtonClick);
+    connect(NumDisRadioButton, &QRadioButton::clicked, this, &TAbsentiaMainForm::NumDisRadioButtonClick);
+    connect(ssMinExpPrevRadioButton, &QRadioButton::clicked, this,
+            &TAbsentiaMainForm::ssMinExpPrevRadioButtonClick);
+    connect(ssNumDisRadioButton, &QRadioButton::clicked, this,
+            &TAbsentiaMainForm::ssNumDisRadioButtonClick);
+    connect(HelpButton, &QPushButton::clicked, this, &TAbsentiaMainForm::HelpButtonClick);
+    connect(AnalyseHelpButton, &QPushButton::clicked, this, &TAbsentiaMainForm::AnalyseHelpButtonClick);
+    connect(CalcButton, &QPushButton::clicked, this, &TAbsentiaMainForm::CalcButtonClick);
+    connect(AnalyseCalcButton, &QPushButton::clicked, this, &TAbsentiaMainForm::AnalyseCalcButtonClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            &TAbsentiaMainForm::MakeVisibleTabsCalculateDefault);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &TAbsentiaMainForm::HelpForFocusedControl);
+}
+
+bool TAbsentiaMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && MovesBetweenControls(static_cast<QFocusEvent*>(event))) {
+        if (watched == PrevEdit) PrevEditExit();
+        else if (watched == ssPrevEdit) ssPrevEditExit();
+    }
+    return TOrvantaMasterForm::eventFilter(watched, event);
+}
+
+// Mirroring between the two input tabs. Each set fires the change handler of
+// the field set at once; a set that leaves the text as it was fires nothing,
+// which ends every chain.
+
+void TAbsentiaMainForm::SensEditChange() { ssSensEdit->setText(SensEdit->text()); }
+void TAbsentiaMainForm::SpecEditChange() { ssSpecEdit->setText(SpecEdit->text()); }
+void TAbsentiaMainForm::ssSensEditChange() { SensEdit->setText(ssSensEdit->text()); }
+void TAbsentiaMainForm::ssSpecEditChange() { SpecEdit->setText(ssSpecEdit->text()); }
+
+void TAbsentiaMainForm::PrevEditExit() {
+    PrevalenceToDiseased(PrevEdit, PopSpinEdit, DisSpinEdit);
+    ssPrevEdit->setText(PrevEdit->text());
+}
+
+void TAbsentiaMainForm::ssPrevEditExit() {
+    PrevalenceToDiseased(ssPrevEdit, ssPopSpinEdit, ssDisSpinEdit);
+    PrevEdit->setText(ssPrevEdit->text());
+}
+
+void TAbsentiaMainForm::PopSpinEditExit() {
+    PrevEditExit();
+    ssPopSpinEdit->SetValue(PopSpinEdit->Value());
+}
+
+void TAbsentiaMainForm::ssPopSpinEditExit() {
+    ssPrevEditExit();
+    PopSpinEdit->SetValue(ssPopSpinEdit->Value());
+}
+
+void TAbsentiaMainForm::DisSpinEditChange() {
+    if (DisSpinEdit->isEnabled()) DiseasedToPrevalence(DisSpinEdit, PopSpinEdit, PrevEdit);
+    ssDisSpinEdit->SetValue(DisSpinEdit->Value());
+}
+
+void TAbsentiaMainForm::ssDisSpinEditChange() {
+    if (ssDisSpinEdit->isEnabled()) DiseasedToPrevalence(ssDisSpinEdit, ssPopSpinEdit, ssPrevEdit);
+    DisSpinEdit->SetValue(ssDisSpinEdit->Value());
+}
+
+// Entering a number-of-diseased field limits it by its tab's population; the
+// value itself is brought into the new range only when left, stepped or set.
+void TAbsentiaMainForm::DisSpinEditEnter() { DisSpinEdit->SetMaxValue(PopSpinEdit->Value()); }
+void TAbsentiaMainForm::ssDisSpinEditEnter() { ssDisSpinEdit->SetMaxValue(ssPopSpinEdit->Value()); }
+
+void TAbsentiaMainForm::MinExpPrevRadioButtonClick() {
+    PrevEdit->setEnabled(true);
+    DisSpinEdit->setEnabled(false);
+}
+
+void TAbsentiaMainForm::NumDisRadioButtonClick() {
+    PrevEdit->setEnabled(false);
+    DisSpinEdit->setEnabled(true);
+}
+
+void TAbsentiaMainForm::ssMinExpPrevRadioButtonClick() {
+    ssPrevEdit->setEnabled(true);
+    ssDisSpinEdit->setEnabled(false);
+}
+
+void TAbsentiaMainForm::ssNumDisRadioButtonClick() {
+    ssPrevEdit->setEnabled(false);
+    ssDisSpinEdit->setEnabled(true);
+}
+
+bool TAbsentiaMainForm::PrevalenceToDiseased(QLineEdit* prevEdit, TSpinEdit* popSpinEdit,
+                                             TSpinEdit* disSpinEdit) {
+    const auto diseased =
+        Absentia::DiseasedFromPrevalenceText(prevEdit->text().toStdString(), popSpinEdit->Value());
+    if (!diseased) {
+        FLastPrevalenceValid = false;
+        ShowMessage(Absentia::MessageKind::Error, "Invalid prevalence", Absentia::MessageButtons::Ok, {});
+        return false;
+    }
+    disSpinEdit->SetValue(*diseased);
+    return true;
+}
+
+void TAbsentiaMainForm::DiseasedToPrevalence(TSpinEdit* disSpinEdit, TSpinEdit* popSpinEdit,
+                                             QLineEdit* prevEdit) {
+    // With a population of 0 the prevalence is undefined and the text stays.
+    const auto prevalence = Absentia::PrevalenceTextFromDiseased(disSpinEdit->Value(), popSpinEdit->Value());
+    if (prevalence) prevEdit->setText(QString::fromStdString(*prevalence));
+}
+
+// Help
+
+void TAbsentiaMainForm::HelpButtonClick() { ShowHelpTopic("idh_input"); }
+void TAbsentiaMainForm::AnalyseHelpButtonClick() { ShowHelpTopic("idh_Analysis"); }
+
+void TAbsentiaMainForm::ShowHelpTopic(const QString& keyword) {
+    if (!FHelpWindow) FHelpWindow = new THelpWindow;
+    FHelpWindow->ShowTopic(keyword);
+}
+
+void TAbsentiaMainForm::ShowHelpContext(int helpContext) {
+    const QString keyword = HelpTopics::KeywordOfContext(helpContext);
+    if (!keyword.isEmpty()) ShowHelpTopic(keyword);
+}
+
+THelpWindow* TAbsentiaMainForm::HelpWindow() const { return FHelpWindow; }
+
+void TAbsentiaMainForm::HelpForFocusedControl() {
+    QWidget* control = focusWidget();
+    // The tab strip stands for the tab on show.
+    if (control == PageControl1->tabBar() || control == PageControl1) control = PageControl1->currentWidget();
+    for (; control != nullptr && control != this; control = control->parentWidget()) {
+        const int helpContext = control->property(HelpTopics::HelpContextProperty).toInt();
+        if (helpContext > 0) {
+            ShowHelpContext(helpContext);
+            return;
+        }
+    }
+}
+
+// Calculations
+
+bool TAbsentiaMainForm::LeaveFocusedField() {
+    QWidget* focused = focusWidget();
+    FLastPrevalenceValid = true;
+    if (focused == PrevEdit) PrevEditExit();
+    else if (focused == ssPrevEdit) ssPrevEditExit();
+    else if (auto* spin = qobject_cast<TSpinEdit*>(focused)) spin->Leave();
+    return FLastPrevalenceValid;
+}
+
+void TAbsentiaMainForm::CalcButtonClick() {
+    // A value typed and confirmed with Enter is taken in as leaving the field
+    // would, so the number of diseased units belongs to the prevalence used.
+    if (!LeaveFocusedField()) return;
+    Absentia::CalcButtonClick(*this, CalcState);
+}
+
+void TAbsentiaMainForm::AnalyseCalcButtonClick() {
+    if (!LeaveFocusedField()) return;
+    Absentia::AnalyseCalcButtonClick(*this, CalcState);
+}
+
+void TAbsentiaMainForm::MakeVisibleTabsCalculateDefault() {
+    QWidget* shown = PageControl1->currentWidget();
+    if (shown == SampleSizeTabSheet) CalcButton->setDefault(true);
+    else if (shown == AnalysisTabSheet) AnalyseCalcButton->setDefault(true);
+    else {
+        CalcButton->setDefault(false);
+        AnalyseCalcButton->setDefault(false);
+    }
+}
+
+double TAbsentiaMainForm::GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens,
+                                  double Spec) const {
+    return Absentia::GetProb(PopSize, x, Prev, n, Sens, Spec, Absentia::ReadCalcSettings(*this));
+}
+
+// The window operations the calculation logic uses
+
+QLineEdit* TAbsentiaMainForm::Edit(Absentia::EditField field) const {
+    using Absentia::EditField;
+    switch (field) {
+        case EditField::SpecEdit: return SpecEdit;
+        case EditField::SensEdit: return SensEdit;
+        case EditField::PrevEdit: return PrevEdit;
+        case EditField::ssSpecEdit: return ssSpecEdit;
+        case EditField::ssSensEdit: return ssSensEdit;
+        case EditField::ssPrevEdit: return ssPrevEdit;
+        case EditField::TypeILevelEdit: return TypeILevelEdit;
+        case EditField::TypeIILevelEdit: return TypeIILevelEdit;
+    }
+    return nullptr;
+}
+
+TSpinEdit* TAbsentiaMainForm::Spin(Absentia::SpinField field) const {
+    using Absentia::SpinField;
+    switch (field) {
+        case SpinField::PopSpinEdit: return PopSpinEdit;
+        case SpinField::SamSizeSpinEdit: return SamSizeSpinEdit;
+        case SpinField::PosSpinEdit: return PosSpinEdit;
+        case SpinField::ssPopSpinEdit: return ssPopSpinEdit;
+        case SpinField::MaxSSSpinEdit: return MaxSSSpinEdit;
+        case SpinField::InfPopSizeSpinEdit: return InfPopSizeSpinEdit;
+        case SpinField::DisSpinEdit: return DisSpinEdit;
+    }
+    return nullptr;
+}
+
+std::string TAbsentiaMainForm::EditText(Absentia::EditField field) const {
+    return Edit(field)->text().toStdString();
+}
+
+int32_t TAbsentiaMainForm::SpinValue(Absentia::SpinField field) const { return Spin(field)->Value(); }
+
+Absentia::FormulaChoice TAbsentiaMainForm::SelectedFormula() const {
+    if (TestHyperRadioButton->isChecked()) return Absentia::FormulaChoice::ModHyperExact;
+    if (TestBinomRadioButton->isChecked()) return Absentia::FormulaChoice::ModBinomApprox;
+    return Absentia::FormulaChoice::SimpleBinomial;
+}
+
+void TAbsentiaMainForm::ClearIterationList() {
+    SSListBox->clear();
+    SSListBox->viewport()->repaint();
+}
+
+void TAbsentiaMainForm::AppendIterationLine(const Absentia::TIterationLine& line) {
+    auto* item = new QListWidgetItem(QString::fromStdString(line.Text()), SSListBox);
+    // The search blocks the window, so the new line is laid out and painted now.
+    SSListBox->scrollToItem(item);
+    SSListBox->viewport()->repaint();
+}
+
+bool TAbsentiaMainForm::ShowMessage(Absentia::MessageKind kind, const std::string& text,
+                                    Absentia::MessageButtons buttons, const std::string& detail) {
+    const bool isError = kind == Absentia::MessageKind::Error;
+    QMessageBox box(isError ? QMessageBox::Critical : QMessageBox::Warning, isError ? "Error" : "Warning",
+                    QString::fromStdString(text),
+                    buttons == Absentia::MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                               : QMessageBox::Ok,
+                    this);
+    box.setObjectName("MessageDialog");
+    if (!detail.empty()) box.setDetailedText(QString::fromStdString(detail));
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TAbsentiaMainForm::StoreSSResult(const Absentia::TSSResult& result) { FSSResult = result; }
+Absentia::TSSResult TAbsentiaMainForm::SSResult() const { return FSSResult; }
+
+void TAbsentiaMainForm::PresentSSResults() {
+    SSResultsForm->Present(
+        Absentia::ComposeSSResultsTexts(FSSResult, Absentia::ReadCalcSettings(*this), CalcState.PopSize));
+}
+
+void TAbsentiaMainForm::PresentAnalysisResults() {
+    AnalysisResultsForm->Present(
+        Absentia::ComposeAnalysisResultsTexts(CalcState, Absentia::ReadCalcSettings(*this)));
+}
+
+void TAbsentiaMainForm::FocusSensitivity() {
+    activateWindow();
+    ssSensEdit->setFocus(Qt::OtherFocusReason);
+}

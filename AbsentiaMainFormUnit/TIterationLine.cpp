@@ -1,0 +1,14 @@
+#include "TIterationLine.h"
+
+#include "NumberHelpers.h"
+
+namespace Absentia {
+
+std::string TIterationLine::Text() const {
+    using NumberHelpers::FormatFixed;
+    using NumberHelpers::FormatInt;
+    return FormatInt(Iteration, 3) + FormatInt(SampleSize, 7) + FormatInt(Cutpoint, 7) +
+           FormatFixed(Probability, 6, 12);
+}
+
+}  // namespace Absentia

@@ -1,0 +1,75 @@
+#include "AnalysisResultsWording.h"
+
+#include "FormulaName.h"
+#include "NumberHelpers.h"
+
+namespace Absentia {
+
+namespace {
+
+using NumberHelpers::FormatFixed;
+using NumberHelpers::FormatInt;
+
+// The pieces the sentences are made of, each in its own format.
+struct Pieces {
+    std::string x, n, prevalence, confidence, diseasedConfidence;
+};
+
+Pieces ComposePieces(const TCalcState& s) {
+    return {FormatInt(s.NumReactors, 1), FormatInt(s.SamSize, 1),
+            FormatFixed(static_cast<long double>(s.Prev) * 100, 4, 2),
+            FormatFixed((1.0L - s.CumProb) * 100, 3, 2),
+            FormatFixed(static_cast<long double>(s.DisFreeProb) * 100, 3, 2)};
+}
+
+// The null hypothesis is rejected when CumProb < alpha; the comparisons with
+// beta are strict in the rejected branch and not in the other.
+std::string Conclusion(const TCalcState& s, const Pieces& p, double alpha, double beta) {
+    const long double alternativeP = 1.0L - s.DisFreeProb;
+    if (s.CumProb < alpha) {
+        if (alternativeP > beta)
+            return "These results are adequate to reject the null hypothesis and conclude that the "
+                   "population is free from disease (at the expected minimum prevalence of " +
+                   p.prevalence + "%) at the " + p.confidence + "% " + "confidence level.";
+        return "These results are adequate to reject the null hypothesis but not to accept the "
+               "alternate hypothesis.  We may conclude that the population is not free from "
+               "disease, but that the prevalence is less than " +
+               p.prevalence + "%.";
+    }
+    if (alternativeP < beta)
+        return "These results are not adequate to conclude that the population is free from "
+               "disease (at the expected minimum prevalence of " +
+               p.prevalence + "%).  " + "The confidence level is only " + p.confidence +
+               "%.  We may conclude that " + "the population is diseased at a confidence level of " +
+               p.diseasedConfidence + "%.";
+    return "These results are not adequate to reject the null hypothesis and conclude that the "
+           "population is free from disease.  The sample size was too small to distinguish a "
+           "population with prevalence of " +
+           p.prevalence + "% from a disease free population.";
+}
+
+}  // namespace
+
+AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
+                                                 const CalcSettings& settings) {
+    // Read as typed; a text that is not a number gives the conversion's
+    // partial value (the Calculate handler refuses such levels beforehand).
+    const double alpha = NumberHelpers::ConvertReal(settings.AlphaText).Value;
+    const double beta = NumberHelpers::ConvertReal(settings.BetaText).Value;
+    const Pieces p = ComposePieces(state);
+
+    AnalysisResultsTexts texts;
+    texts.NullValue = FormatFixed(state.CumProb, 6, 2);
+    texts.AltValue = FormatFixed(1.0L - state.DisFreeProb, 6, 2);
+    texts.NullText = "This is the probability of observing " + p.x + " reactors or fewer in a sample" +
+                     " of " + p.n + " animals from a population with a disease prevalence" + " of " +
+                     p.prevalence + "%.";
+    texts.AltText = "This is the probability of observing " + p.x + " reactors or more in a sample" +
+                    " of " + p.n + " animals from a disease free population.";
+    texts.CalculationMethod = "Calculated using the " + FormulaName(settings, state.PopSize) + " formula.";
+    texts.ConcLabel = Conclusion(state, p, alpha, beta);
+    return texts;
+}
+
+}  // namespace Absentia
+

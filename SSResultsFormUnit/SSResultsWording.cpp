@@ -1,0 +1,51 @@
+#include "SSResultsWording.h"
+
+#include "FormulaName.h"
+#include "NumberHelpers.h"
+
+namespace Absentia {
+
+namespace {
+
+using NumberHelpers::FormatFixed;
+using NumberHelpers::FormatInt;
+
+// Four decimals, at least two characters: how every error level and herd-level
+// figure of the window is written.
+std::string Level(long double value) { return FormatFixed(value, 4, 2); }
+
+std::string Explanation(const TSSResult& r) {
+    return "If a random sample of " + FormatInt(r.SampleSize, 1) +
+           " units is taken from a population of " + FormatInt(r.Population, 2) + ", and " +
+           FormatInt(r.Cutpoint, 1) + " or fewer reactors are found, the probability that " +
+           "the population is diseased at a prevalence of " +
+           FormatFixed(static_cast<long double>(r.Prevalence) * 100, 2, 2) + "% is " +
+           Level(r.TypeIError) + ".";
+}
+
+}  // namespace
+
+SSResultsTexts ComposeSSResultsTexts(const TSSResult& result, const CalcSettings& settings,
+                                     int32_t PopSize) {
+    // The targets are read as typed; a text that is not a number gives the
+    // partial value the conversion returns.
+    const double alpha = NumberHelpers::ConvertReal(settings.AlphaText).Value;
+    const double beta = NumberHelpers::ConvertReal(settings.BetaText).Value;
+
+    SSResultsTexts texts;
+    texts.LSampSize = FormatInt(result.SampleSize, 1);
+    texts.LCutpoint = FormatInt(result.Cutpoint, 1);
+    texts.Ltype1 = Level(result.TypeIError);
+    texts.Ltype2 = Level(1.0L - result.HerdSpecificity);
+    texts.Lsens = Level(1.0L - result.TypeIError);
+    texts.LSpec = Level(result.HerdSpecificity);
+    texts.LTtype1 = settings.AlphaText;
+    texts.LTtype2 = settings.BetaText;
+    texts.LTSens = Level(1.0L - alpha);
+    texts.LTSpec = Level(1.0L - beta);
+    texts.CalcGroupBoxCaption = "Calcuated using the " + FormulaName(settings, PopSize) + " formula.";
+    texts.LExplanation = Explanation(result);
+    return texts;
+}
+
+}  // namespace Absentia
