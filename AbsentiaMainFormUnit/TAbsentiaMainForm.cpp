@@ -1,6 +1,7 @@
 #include "TAbsentiaMainForm.h"
 
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include "TAnalysisResultsForm.h"
 #include "THelpWindow.h"
 #include "TSSResultsForm.h"
+#include "TPageControl.h"
 #include "TSpinEdit.h"
 
 TAbsentiaMainForm* AbsentiaMainForm = nullptr;
@@ -47,9 +49,8 @@ TAbsentiaMainForm::TAbsentiaMainForm(QWidget* parent) : TOrvantaMasterForm(paren
     ProgramTitleLabel->setText("Sanivane");
     ProgramTitleLabel->setFixedWidth(353);
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new TPageControl(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setStyleSheet("QTabBar::tab { width: 100px; height: 20px; }");
     SampleSizeTabSheet = NewTabSheet(PageControl1, "SampleSizeTabSheet", "Sample Size");
     AnalysisTabSheet = NewTabSheet(PageControl1, "AnalysisTabSheet", "Analyse Results");
     OptionsTabSheet = NewTabSheet(PageControl1, "OptionsTabSheet", "Options");
@@ -264,7 +265,7 @@ double TAbsentiaMainForm::GetProb(int32_t PopSize, int32_t x, double Prev, int32
 
 // The window operations the calculation logic uses
 
-QLineEdit* TAbsentiaMainForm::Edit(Absentia::EditField field) const {
+QLineEdit* TAbsentiaMainForm::EditOf(Absentia::EditField field) const {
     using Absentia::EditField;
     switch (field) {
         case EditField::SpecEdit: return SpecEdit;
@@ -279,7 +280,7 @@ QLineEdit* TAbsentiaMainForm::Edit(Absentia::EditField field) const {
     return nullptr;
 }
 
-TSpinEdit* TAbsentiaMainForm::Spin(Absentia::SpinField field) const {
+TSpinEdit* TAbsentiaMainForm::SpinOf(Absentia::SpinField field) const {
     using Absentia::SpinField;
     switch (field) {
         case SpinField::PopSpinEdit: return PopSpinEdit;
@@ -294,10 +295,10 @@ TSpinEdit* TAbsentiaMainForm::Spin(Absentia::SpinField field) const {
 }
 
 std::string TAbsentiaMainForm::EditText(Absentia::EditField field) const {
-    return Edit(field)->text().toStdString();
+    return EditOf(field)->text().toStdString();
 }
 
-int32_t TAbsentiaMainForm::SpinValue(Absentia::SpinField field) const { return Spin(field)->Value(); }
+int32_t TAbsentiaMainForm::SpinValue(Absentia::SpinField field) const { return SpinOf(field)->Value(); }
 
 Absentia::FormulaChoice TAbsentiaMainForm::SelectedFormula() const {
     if (TestHyperRadioButton->isChecked()) return Absentia::FormulaChoice::ModHyperExact;

@@ -23,7 +23,7 @@ using namespace ControlFactory;
 
 namespace {
 
-TSpinEdit* Spin(QWidget* parent, const QString& name, int32_t value, int32_t minValue,
+TSpinEdit* NewSpinEdit(QWidget* parent, const QString& name, int32_t value, int32_t minValue,
                 int32_t maxValue, const QRect& place, int32_t increment = 1) {
     auto* spin = new TSpinEdit(parent);
     spin->setObjectName(name);
@@ -67,7 +67,7 @@ void TAbsentiaMainForm::BuildSampleSizeTab() {
     Label8 = AutoSizeLabel(tab, "Label8", "%", 488, 80);
 
     Label5 = AutoSizeLabel(tab, "Label5", "Population Size", 248, 120);
-    ssPopSpinEdit = ::Spin(tab, "ssPopSpinEdit", 100, 0, 99999999, QRect(360, 112, 121, 22));
+    ssPopSpinEdit = NewSpinEdit(tab, "ssPopSpinEdit", 100, 0, 99999999, QRect(360, 112, 121, 22));
 
     GroupBox3 = GroupBox(tab, "GroupBox3", "Prevalence", QRect(240, 145, 273, 99));
     SetHelpContext(GroupBox3, 12);
@@ -79,7 +79,7 @@ void TAbsentiaMainForm::BuildSampleSizeTab() {
     Label4 = AutoSizeLabel(GroupBox3, "Label4", "%", 248, 24);
     ssNumDisRadioButton = Radio(GroupBox3, "ssNumDisRadioButton", "Number of Diseased Elements",
                                 QRect(8, 64, 161, 17));
-    ssDisSpinEdit = ::Spin(GroupBox3, "ssDisSpinEdit", 0, 0, 99999999, QRect(176, 56, 81, 22));
+    ssDisSpinEdit = NewSpinEdit(GroupBox3, "ssDisSpinEdit", 0, 0, 99999999, QRect(176, 56, 81, 22));
     ssDisSpinEdit->setEnabled(false);
 }
 
@@ -88,10 +88,10 @@ void TAbsentiaMainForm::BuildAnalysisTab() {
     SetHelpContext(tab, 21);
 
     SamSizeGroupBox = GroupBox(tab, "SamSizeGroupBox", "Survey Sample Size", QRect(16, 24, 201, 97));
-    SamSizeSpinEdit = ::Spin(SamSizeGroupBox, "SamSizeSpinEdit", 0, 0, 99999999, QRect(24, 40, 153, 22));
+    SamSizeSpinEdit = NewSpinEdit(SamSizeGroupBox, "SamSizeSpinEdit", 0, 0, 99999999, QRect(24, 40, 153, 22));
     ReactorGroupBox = GroupBox(tab, "ReactorGroupBox", "Number of positive reactors",
                                QRect(16, 136, 201, 105));
-    PosSpinEdit = ::Spin(ReactorGroupBox, "PosSpinEdit", 0, 0, 99999999, QRect(24, 40, 153, 22));
+    PosSpinEdit = NewSpinEdit(ReactorGroupBox, "PosSpinEdit", 0, 0, 99999999, QRect(24, 40, 153, 22));
 
     Label12 = AutoSizeLabel(tab, "Label12", "Test Sensitivity", 248, 40);
     SensEdit = Edit(tab, "SensEdit", "", QRect(360, 32, 121, 21));
@@ -104,7 +104,7 @@ void TAbsentiaMainForm::BuildAnalysisTab() {
     Label14 = AutoSizeLabel(tab, "Label14", "%", 488, 80);
 
     Label10 = AutoSizeLabel(tab, "Label10", "Population Size", 248, 120);
-    PopSpinEdit = ::Spin(tab, "PopSpinEdit", 100, 1, 999999999, QRect(360, 112, 129, 22));
+    PopSpinEdit = NewSpinEdit(tab, "PopSpinEdit", 100, 1, 999999999, QRect(360, 112, 129, 22));
 
     PrevalenceGroupBox = GroupBox(tab, "PrevalenceGroupBox", "Prevalence", QRect(240, 152, 273, 89));
     SetHelpContext(PrevalenceGroupBox, 12);
@@ -115,7 +115,7 @@ void TAbsentiaMainForm::BuildAnalysisTab() {
     Label9 = AutoSizeLabel(PrevalenceGroupBox, "Label9", "%", 248, 24);
     NumDisRadioButton = Radio(PrevalenceGroupBox, "NumDisRadioButton", "Number of Diseased Animals",
                               QRect(8, 56, 161, 17));
-    DisSpinEdit = ::Spin(PrevalenceGroupBox, "DisSpinEdit", 0, 0, 99999999, QRect(176, 48, 81, 22));
+    DisSpinEdit = NewSpinEdit(PrevalenceGroupBox, "DisSpinEdit", 0, 0, 99999999, QRect(176, 48, 81, 22));
     DisSpinEdit->setEnabled(false);
 
     AnalyseCalcButton = Button(tab, "AnalyseCalcButton", "Calculate", QRect(424, 256, 81, 25));
@@ -133,9 +133,9 @@ void TAbsentiaMainForm::BuildOptionsTab() {
     Label16 = AutoSizeLabel(ParametersGroupBox, "Label16", "Type II Error Level (beta)", 8, 112);
     TypeIILevelEdit = Edit(ParametersGroupBox, "TypeIILevelEdit", "0.05", QRect(160, 104, 81, 21));
     Label17 = AutoSizeLabel(ParametersGroupBox, "Label17", "Maximum Sample Size", 8, 176);
-    MaxSSSpinEdit = ::Spin(ParametersGroupBox, "MaxSSSpinEdit", 3200, 0, 0, QRect(160, 168, 89, 22), 100);
+    MaxSSSpinEdit = NewSpinEdit(ParametersGroupBox, "MaxSSSpinEdit", 3200, 0, 0, QRect(160, 168, 89, 22), 100);
     Label18 = AutoSizeLabel(ParametersGroupBox, "Label18", "Infinite Population Threshold", 8, 208);
-    InfPopSizeSpinEdit = ::Spin(ParametersGroupBox, "InfPopSizeSpinEdit", 10000, 0, 0,
+    InfPopSizeSpinEdit = NewSpinEdit(ParametersGroupBox, "InfPopSizeSpinEdit", 10000, 0, 0,
                                 QRect(160, 200, 89, 22), 1000);
 
     FormulaTypeGroupBox = GroupBox(tab, "FormulaTypeGroupBox", "Formula for Calcualtion",

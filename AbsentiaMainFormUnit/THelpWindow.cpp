@@ -8,6 +8,9 @@
 
 #include "HelpTopics.h"
 
+// The pages live in a static library: its resources are registered by hand.
+static void RegisterHelpPages() { Q_INIT_RESOURCE(AbsentiaHelp); }
+
 namespace {
 
 QUrl PageUrl(const HelpTopics::Topic& topic) {
@@ -17,6 +20,7 @@ QUrl PageUrl(const HelpTopics::Topic& topic) {
 }  // namespace
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    RegisterHelpPages();
     setObjectName("HelpWindow");
     setWindowTitle("Absentia Help");
     setAttribute(Qt::WA_QuitOnClose, false);

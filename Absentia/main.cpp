@@ -1,0 +1,17 @@
+// Absentia: sample sizes and analyses for surveys that show a population is
+// free from a disease when the test is imperfect.
+
+#include "AbsentiaWindows.h"
+#include "TAbsentiaApplication.h"
+#include "TAbsentiaMainForm.h"
+
+int main(int argc, char** argv) {
+    TAbsentiaApplication application(argc, argv);
+    CreateAbsentiaWindows();
+    // The main window is the one whose closing ends the program; the results
+    // windows only hide when closed.
+    AbsentiaMainForm->show();
+    const int exitCode = application.exec();
+    DestroyAbsentiaWindows();
+    return exitCode;
+}

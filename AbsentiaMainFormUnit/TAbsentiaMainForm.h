@@ -1,0 +1,166 @@
+#pragma once
+// The main window: the Sample Size, Analyse Results and Options tabs. It keeps
+// the fields the two input tabs share in step, converts between a prevalence
+// and a number of diseased units, opens the help, and starts both calculations,
+// whose logic reaches the window only through IMainFormOperations.
+
+#include <QPointer>
+
+#include <string>
+
+#include "IMainFormOperations.h"
+#include "TCalcState.h"
+#include "TOrvantaMasterForm.h"
+#include "TSSResult.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+class THelpWindow;
+class TSpinEdit;
+
+class TAbsentiaMainForm : public TOrvantaMasterForm, public Absentia::IMainFormOperations {
+    Q_OBJECT
+
+public:
+    explicit TAbsentiaMainForm(QWidget* parent = nullptr);
+    ~TAbsentiaMainForm() override;
+
+    QTabWidget* PageControl1;
+
+    // Sample Size tab
+    QWidget* SampleSizeTabSheet;
+    QListWidget* SSListBox;
+    QLabel* Label6;
+    QPushButton* CalcButton;
+    QPushButton* HelpButton;
+    QLabel *Label2, *Label7, *Label3, *Label8, *Label5;
+    QLineEdit* ssSensEdit;
+    QLineEdit* ssSpecEdit;
+    TSpinEdit* ssPopSpinEdit;
+    QGroupBox* GroupBox3;
+    QRadioButton* ssMinExpPrevRadioButton;
+    QLabel *Label19, *Label4;
+    QLineEdit* ssPrevEdit;
+    QRadioButton* ssNumDisRadioButton;
+    TSpinEdit* ssDisSpinEdit;
+
+    // Analyse Results tab
+    QWidget* AnalysisTabSheet;
+    QGroupBox* SamSizeGroupBox;
+    TSpinEdit* SamSizeSpinEdit;
+    QGroupBox* ReactorGroupBox;
+    TSpinEdit* PosSpinEdit;
+    QLabel *Label12, *Label13, *Label11, *Label14, *Label10, *Label9;
+    QLineEdit* SensEdit;
+    QLineEdit* SpecEdit;
+    TSpinEdit* PopSpinEdit;
+    QGroupBox* PrevalenceGroupBox;
+    QRadioButton* MinExpPrevRadioButton;
+    QLineEdit* PrevEdit;
+    QRadioButton* NumDisRadioButton;
+    TSpinEdit* DisSpinEdit;
+    QPushButton* AnalyseCalcButton;
+    QPushButton* AnalyseHelpButton;
+
+    // Options tab
+    QWidget* OptionsTabSheet;
+    QGroupBox* ParametersGroupBox;
+    QLabel *Label15, *Label16, *Label17, *Label18;
+    QLineEdit* TypeILevelEdit;
+    QLineEdit* TypeIILevelEdit;
+    TSpinEdit* MaxSSSpinEdit;
+    TSpinEdit* InfPopSizeSpinEdit;
+    QGroupBox* FormulaTypeGroupBox;
+    QRadioButton* TestHyperRadioButton;
+    QRadioButton* TestBinomRadioButton;
+    QRadioButton* TestInfPopRadioButton;
+
+    // The probability of x reactors in a diseased population, with the settings
+    // of this window's Options tab.
+    double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec) const;
+
+    // The help window, once opened; for finding out what it shows.
+    THelpWindow* HelpWindow() const;
+
+    // IMainFormOperations
+    std::string EditText(Absentia::EditField field) const override;
+    int32_t SpinValue(Absentia::SpinField field) const override;
+    Absentia::FormulaChoice SelectedFormula() const override;
+    void ClearIterationList() override;
+    void AppendIterationLine(const Absentia::TIterationLine& line) override;
+    bool ShowMessage(Absentia::MessageKind kind, const std::string& text,
+                     Absentia::MessageButtons buttons, const std::string& detail) override;
+    void StoreSSResult(const Absentia::TSSResult& result) override;
+    Absentia::TSSResult SSResult() const override;
+    void PresentSSResults() override;
+    void PresentAnalysisResults() override;
+    void FocusSensitivity() override;
+
+public slots:
+    void SensEditChange();
+    void SpecEditChange();
+    void ssSensEditChange();
+    void ssSpecEditChange();
+    void PrevEditExit();
+    void ssPrevEditExit();
+    void PopSpinEditExit();
+    void ssPopSpinEditExit();
+    void DisSpinEditChange();
+    void ssDisSpinEditChange();
+    void DisSpinEditEnter();
+    void ssDisSpinEditEnter();
+    void MinExpPrevRadioButtonClick();
+    void NumDisRadioButtonClick();
+    void ssMinExpPrevRadioButtonClick();
+    void ssNumDisRadioButtonClick();
+    void HelpButtonClick();
+    void AnalyseHelpButtonClick();
+    void CalcButtonClick();
+    void AnalyseCalcButtonClick();
+
+    // Opens the help at a topic keyword ("idh_input") or a help-context number.
+    void ShowHelpTopic(const QString& keyword);
+    void ShowHelpContext(int helpContext);
+
+protected:
+    // The prevalence fields are plain edit fields; their leave handlers hang here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildSampleSizeTab();
+    void BuildAnalysisTab();
+    void BuildOptionsTab();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void MakeVisibleTabsCalculateDefault();
+
+    // Algorithm A on one tab's fields; false when "Invalid prevalence" was shown.
+    bool PrevalenceToDiseased(QLineEdit* prevEdit, TSpinEdit* popSpinEdit, TSpinEdit* disSpinEdit);
+    // Algorithm B on one tab's fields.
+    void DiseasedToPrevalence(TSpinEdit* disSpinEdit, TSpinEdit* popSpinEdit, QLineEdit* prevEdit);
+    // Runs what leaving the focused field would run, without moving the focus;
+    // false when that reported an invalid prevalence.
+    bool LeaveFocusedField();
+    // F1: the topic of the focused control or its nearest enclosing one with a number.
+    void HelpForFocusedControl();
+
+    QLineEdit* EditOf(Absentia::EditField field) const;
+    TSpinEdit* SpinOf(Absentia::SpinField field) const;
+
+    Absentia::TSSResult FSSResult;
+    bool FLastPrevalenceValid = true;
+    QPointer<THelpWindow> FHelpWindow;
+};
+
+// The window instance, set when the program creates it.
+extern TAbsentiaMainForm* AbsentiaMainForm;
+
+// The shared calculation state of the program: the inputs and sums of the last
+// calculation, read by the results windows.
+extern Absentia::TCalcState CalcState;

@@ -1,0 +1,77 @@
+#include "TAnalysisResultsForm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ControlFactory.h"
+#include "OrvantaFonts.h"
+
+using namespace ControlFactory;
+
+TAnalysisResultsForm* AnalysisResultsForm = nullptr;
+
+namespace {
+
+void Black(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+QLabel* ValueLabel(QWidget* parent, const QString& name) {
+    QLabel* label = FixedLabel(parent, name, name, QRect(88, 24, 105, 25), Qt::AlignLeft | Qt::AlignTop, false);
+    label->setFont(OrvantaFonts::Arial(19));
+    Black(label);
+    return label;
+}
+
+QLabel* SentenceLabel(QWidget* parent, const QString& name) {
+    return FixedLabel(parent, name, name, QRect(8, 64, 225, 57), Qt::AlignHCenter | Qt::AlignTop, true);
+}
+
+}  // namespace
+
+TAnalysisResultsForm::TAnalysisResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
+    namespace Labels = Absentia::AnalysisResultsLabels;
+    setObjectName("AnalysisResultsForm");
+    setWindowTitle(Labels::Caption);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ProgramTitleLabel->setText("");
+    SetClientSize(523, 394);
+
+    GroupBox1 = GroupBox(this, "GroupBox1", Labels::GroupBox1, QRect(8, 48, 241, 129));
+    Label2 = AutoSizeLabel(GroupBox1, "Label2", Labels::PValue, 48, 24);
+    NullValue = ValueLabel(GroupBox1, "NullValue");
+    NullText = SentenceLabel(GroupBox1, "NullText");
+
+    GroupBox2 = GroupBox(this, "GroupBox2", Labels::GroupBox2, QRect(264, 48, 241, 129));
+    Label3 = AutoSizeLabel(GroupBox2, "Label3", Labels::PValue, 56, 24);
+    AltValue = ValueLabel(GroupBox2, "AltValue");
+    AltText = SentenceLabel(GroupBox2, "AltText");
+
+    CalculationMethod = FixedLabel(this, "CalculationMethod", "CalculationMethod", QRect(8, 192, 497, 17),
+                                   Qt::AlignHCenter | Qt::AlignTop, false);
+    Black(CalculationMethod);
+
+    GroupBox3 = GroupBox(this, "GroupBox3", Labels::GroupBox3, QRect(16, 216, 489, 81));
+    ConcLabel = FixedLabel(GroupBox3, "ConcLabel", "ConcLabel", QRect(16, 24, 449, 49),
+                           Qt::AlignLeft | Qt::AlignTop, true);
+    CentreOnScreen();
+}
+
+void TAnalysisResultsForm::FormShow(const Absentia::AnalysisResultsTexts& texts) {
+    NullValue->setText(QString::fromStdString(texts.NullValue));
+    AltValue->setText(QString::fromStdString(texts.AltValue));
+    NullText->setText(QString::fromStdString(texts.NullText));
+    AltText->setText(QString::fromStdString(texts.AltText));
+    CalculationMethod->setText(QString::fromStdString(texts.CalculationMethod));
+    ConcLabel->setText(QString::fromStdString(texts.ConcLabel));
+}
+
+void TAnalysisResultsForm::Present(const Absentia::AnalysisResultsTexts& texts) {
+    FormShow(texts);
+    show();
+    raise();
+    activateWindow();
+}

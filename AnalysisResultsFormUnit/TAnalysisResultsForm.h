@@ -1,0 +1,33 @@
+#pragma once
+// The analysis results window: the null-hypothesis and alternative p values of
+// a finished survey, each with the sentence that says what it is, the formula
+// used and the conclusion. Modeless; Exit and the close box hide it.
+
+#include "AnalysisResultsWording.h"
+#include "TOrvantaMasterForm.h"
+
+class QGroupBox;
+class QLabel;
+
+class TAnalysisResultsForm : public TOrvantaMasterForm {
+    Q_OBJECT
+
+public:
+    explicit TAnalysisResultsForm(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    QLabel *Label2, *NullValue, *NullText;
+    QGroupBox* GroupBox2;
+    QLabel *Label3, *AltValue, *AltText;
+    QLabel* CalculationMethod;
+    QGroupBox* GroupBox3;
+    QLabel* ConcLabel;
+
+    // Fills every text of the window.
+    void FormShow(const Absentia::AnalysisResultsTexts& texts);
+    // Fills the texts, shows the window without waiting for it and brings it to the front.
+    void Present(const Absentia::AnalysisResultsTexts& texts);
+};
+
+// The window instance, set when the program creates it.
+extern TAnalysisResultsForm* AnalysisResultsForm;

@@ -1,0 +1,104 @@
+#include "TOrvantaMasterForm.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ControlFactory.h"
+#include "OrvantaFonts.h"
+
+namespace {
+
+// The frame's own client area; the outer size with the title bar and a dialog
+// border comes to about 532 x 377.
+constexpr int FrameClientWidth = 524;
+constexpr int FrameClientHeight = 350;
+
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor Olive(0x80, 0x80, 0x00);
+
+QFrame* RaisedPanel(QWidget* parent, const QString& name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+void Colour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+TOrvantaMasterForm::TOrvantaMasterForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("OrvantaMasterForm");
+    setWindowTitle("Orvanta");
+    setFont(OrvantaFonts::WindowText());
+    setSizeGripEnabled(false);
+
+    Panel1 = RaisedPanel(this, "Panel1");
+    QFont banner = OrvantaFonts::Arial(19);
+    banner.setBold(true);
+    banner.setItalic(true);
+    Label1 = ControlFactory::FixedLabel(Panel1, "Label1", "Tallyworks", QRect(353, 7, 164, 27),
+                                        Qt::AlignRight | Qt::AlignTop, true);
+    Label1->setFont(banner);
+    Colour(Label1, Navy);
+
+    QFont title = OrvantaFonts::Arial(19);
+    title.setBold(true);
+    ProgramTitleLabel = new QLabel("Example Program Name", Panel1);
+    ProgramTitleLabel->setObjectName("ProgramTitleLabel");
+    ProgramTitleLabel->setFont(title);
+    Colour(ProgramTitleLabel, Olive);
+    ProgramTitleLabel->move(8, 8);
+    ProgramTitleLabel->adjustSize();
+
+    Panel2 = RaisedPanel(this, "Panel2");
+    ExitButton = ControlFactory::Button(Panel2, "ExitButton", "Exit", QRect(432, 8, 81, 25));
+    connect(ExitButton, &QPushButton::clicked, this, &TOrvantaMasterForm::ExitButtonClick);
+
+    SetClientSize(FrameClientWidth, FrameClientHeight);
+}
+
+void TOrvantaMasterForm::ExitButtonClick() {
+    close();
+}
+
+void TOrvantaMasterForm::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+    PlacePanels();
+}
+
+void TOrvantaMasterForm::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect place = geometry();
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+}
+
+void TOrvantaMasterForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlacePanels();
+}
+
+void TOrvantaMasterForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TOrvantaMasterForm::PlacePanels() {
+    Panel1->setGeometry(0, 0, width(), PanelHeight);
+    Panel2->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The frame every window of the program is built on: a title panel at the top
+// with the banner and the program title, and a bottom panel with an Exit button.
+// The panels span the full width; the title panel stays at the top and the
+// bottom panel at the bottom whatever size a derived window chooses.
+
+#include <QDialog>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+
+class TOrvantaMasterForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TOrvantaMasterForm(QWidget* parent = nullptr);
+
+    // The frame's controls, named as the layouts name them.
+    QFrame* Panel1;              // title panel
+    QLabel* Label1;              // the banner
+    QLabel* ProgramTitleLabel;   // replaced by each derived window
+    QFrame* Panel2;              // bottom panel
+    QPushButton* ExitButton;
+
+    static constexpr int PanelHeight = 41;
+
+public slots:
+    // Closes the window that holds the button.
+    void ExitButtonClick();
+
+protected:
+    // A dialog border: the client area is fixed at this size and cannot be resized.
+    void SetClientSize(int width, int height);
+    void CentreOnScreen();
+
+    void resizeEvent(QResizeEvent* event) override;
+    // Escape does nothing: the program's windows have no cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PlacePanels();
+};

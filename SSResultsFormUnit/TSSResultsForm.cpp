@@ -1,0 +1,90 @@
+#include "TSSResultsForm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ControlFactory.h"
+#include "OrvantaFonts.h"
+
+using namespace ControlFactory;
+
+TSSResultsForm* SSResultsForm = nullptr;
+
+namespace {
+
+QLabel* ValueLabel(QWidget* parent, const QString& name, const QRect& place) {
+    QLabel* label = FixedLabel(parent, name, name, place, Qt::AlignLeft | Qt::AlignTop, false);
+    label->setFont(OrvantaFonts::Arial(19));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+void SetAutoSizeText(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+}  // namespace
+
+TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
+    namespace Labels = Absentia::SSResultsLabels;
+    setObjectName("SSResultsForm");
+    setWindowTitle(Labels::Caption);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ProgramTitleLabel->setText("");
+    ExitButton->setDefault(true);
+
+    GroupBox1 = GroupBox(this, "GroupBox1", Labels::GroupBox1, QRect(8, 48, 505, 73));
+    Label2 = AutoSizeLabel(GroupBox1, "Label2", Labels::Label2, 16, 32);
+    LSampSize = ValueLabel(GroupBox1, "LSampSize", QRect(137, 24, 105, 25));
+    Label3 = AutoSizeLabel(GroupBox1, "Label3", Labels::Label3, 264, 32);
+    LCutpoint = ValueLabel(GroupBox1, "LCutpoint", QRect(407, 25, 89, 25));
+
+    CalcGroupBox = GroupBox(this, "CalcGroupBox", "CalcGroupBox", QRect(9, 129, 505, 105));
+    Label6 = FixedLabel(CalcGroupBox, "Label6", Labels::Label6, QRect(72, 32, 113, 57),
+                        Qt::AlignLeft | Qt::AlignTop, true);
+    Label7 = AutoSizeLabel(CalcGroupBox, "Label7", Labels::Label7, 248, 16);
+    Label8 = AutoSizeLabel(CalcGroupBox, "Label8", Labels::Label8, 344, 16);
+    Ltype1 = AutoSizeLabel(CalcGroupBox, "Ltype1", "Ltype1", 240, 32);
+    Ltype2 = AutoSizeLabel(CalcGroupBox, "Ltype2", "Ltype2", 240, 45);
+    Lsens = AutoSizeLabel(CalcGroupBox, "Lsens", "Lsens", 240, 59);
+    LSpec = AutoSizeLabel(CalcGroupBox, "LSpec", "LSpec", 240, 72);
+    LTtype1 = AutoSizeLabel(CalcGroupBox, "LTtype1", "LTtype1", 341, 31);
+    LTtype2 = AutoSizeLabel(CalcGroupBox, "LTtype2", "LTtype2", 341, 44);
+    LTSens = AutoSizeLabel(CalcGroupBox, "LTSens", "LTSens", 341, 58);
+    LTSpec = AutoSizeLabel(CalcGroupBox, "LTSpec", "LTSpec", 341, 71);
+
+    GroupBox2 = GroupBox(this, "GroupBox2", Labels::GroupBox2, QRect(8, 240, 505, 65));
+    LExplanation = FixedLabel(GroupBox2, "LExplanation", "LExplanation", QRect(24, 16, 465, 41),
+                              Qt::AlignLeft | Qt::AlignTop, true);
+
+    // Exit first: it is the only control that takes the focus.
+    setTabOrder(ExitButton, GroupBox1);
+    CentreOnScreen();
+}
+
+void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {
+    LSampSize->setText(QString::fromStdString(texts.LSampSize));
+    LCutpoint->setText(QString::fromStdString(texts.LCutpoint));
+    SetAutoSizeText(Ltype1, texts.Ltype1);
+    SetAutoSizeText(Ltype2, texts.Ltype2);
+    SetAutoSizeText(Lsens, texts.Lsens);
+    SetAutoSizeText(LSpec, texts.LSpec);
+    SetAutoSizeText(LTtype1, texts.LTtype1);
+    SetAutoSizeText(LTtype2, texts.LTtype2);
+    SetAutoSizeText(LTSens, texts.LTSens);
+    SetAutoSizeText(LTSpec, texts.LTSpec);
+    CalcGroupBox->setTitle(QString::fromStdString(texts.CalcGroupBoxCaption));
+    LExplanation->setText(QString::fromStdString(texts.LExplanation));
+}
+
+void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts) {
+    FormShow(texts);
+    show();
+    raise();
+    activateWindow();
+}

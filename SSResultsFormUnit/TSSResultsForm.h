@@ -1,0 +1,35 @@
+#pragma once
+// The sample-size results window: the sample size and cut-point found, the
+// achieved error levels and herd-level sensitivity and specificity beside their
+// targets, the formula used and a sentence that explains the result. It stays
+// on top of the other windows; Exit (the default button) and the close box hide it.
+
+#include "SSResultsWording.h"
+#include "TOrvantaMasterForm.h"
+
+class QGroupBox;
+class QLabel;
+
+class TSSResultsForm : public TOrvantaMasterForm {
+    Q_OBJECT
+
+public:
+    explicit TSSResultsForm(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    QLabel *Label2, *LSampSize, *Label3, *LCutpoint;
+    QGroupBox* CalcGroupBox;
+    QLabel *Label6, *Label7, *Label8;
+    QLabel *Ltype1, *Ltype2, *Lsens, *LSpec;
+    QLabel *LTtype1, *LTtype2, *LTSens, *LTSpec;
+    QGroupBox* GroupBox2;
+    QLabel* LExplanation;
+
+    // Fills every text of the window.
+    void FormShow(const Absentia::SSResultsTexts& texts);
+    // Fills the texts, shows the window without waiting for it and brings it to the front.
+    void Present(const Absentia::SSResultsTexts& texts);
+};
+
+// The window instance, set when the program creates it.
+extern TSSResultsForm* SSResultsForm;
