@@ -19,14 +19,6 @@ std::string ConversionRefusal(const char* label, const std::string& text,
     return {};
 }
 
-std::string TestCharacteristicRefusal(const char* label, const std::string& text,
-                                      const NumberHelpers::RealConversion& converted) {
-    std::string reason = ConversionRefusal(label, text, converted);
-    if (reason.empty() && !(converted.Value >= 0.0 && converted.Value <= 100.0))
-        reason = std::string(label) + ": must be between 0 and 100";
-    return reason;
-}
-
 std::string PrevalenceRefusal(const std::string& text,
                               const NumberHelpers::RealConversion& converted) {
     std::string reason = ConversionRefusal(FieldLabels::Prevalence, text, converted);
@@ -51,6 +43,14 @@ std::string FirstOf(std::initializer_list<std::string> reasons) {
 
 }  // namespace
 
+std::string PercentageRefusal(const char* label, const std::string& text,
+                              const NumberHelpers::RealConversion& converted) {
+    std::string reason = ConversionRefusal(label, text, converted);
+    if (reason.empty() && !(converted.Value >= 0.0 && converted.Value <= 100.0))
+        reason = std::string(label) + ": must be between 0 and 100";
+    return reason;
+}
+
 TypedPercentages ConvertPercentages(const std::string& specText, const std::string& sensText,
                                     const std::string& prevText) {
     TypedPercentages typed;
@@ -71,8 +71,8 @@ void StoreTypedPercentages(const TypedPercentages& typed, TCalcState& state) {
 
 std::string PercentagesRefusal(const TypedPercentages& typed) {
     return FirstOf({
-        TestCharacteristicRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
-        TestCharacteristicRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
+        PercentageRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
+        PercentageRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
         PrevalenceRefusal(typed.PrevText, typed.Prev),
     });
 }

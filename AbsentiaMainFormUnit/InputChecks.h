@@ -40,6 +40,10 @@ TypedPercentages ConvertPercentages(const std::string& specText, const std::stri
 // check; a number beyond the range of a double is not stored.
 void StoreTypedPercentages(const TypedPercentages& typed, TCalcState& state);
 
+// A percentage that must be a number in [0, 100]; `label` names its field.
+std::string PercentageRefusal(const char* label, const std::string& text,
+                              const NumberHelpers::RealConversion& converted);
+
 // Sensitivity and specificity in [0, 100], prevalence in (0, 100], each a number.
 std::string PercentagesRefusal(const TypedPercentages& typed);
 

@@ -1,0 +1,123 @@
+#include "CommandOptions.h"
+
+#include <ostream>
+
+#include "InputChecks.h"
+#include "PrevalenceConversion.h"
+
+namespace AbsentiaCli {
+
+namespace {
+
+const std::vector<std::string> FormulaNames{"exact", "approx", "binomial"};
+
+void AddTestOptions(CLI::App& command, CommandOptions& o) {
+    command.add_option("--sens", o.Sens, "Test sensitivity in percent, 0 to 100")->required();
+    command.add_option("--spec", o.Spec, "Test specificity in percent, 0 to 100")->required();
+}
+
+void AddFormulaOption(CLI::App& command, CommandOptions& o) {
+    command
+        .add_option("--formula", o.Formula,
+                    "Formula below the threshold: exact (modified hypergeometric exact), "
+                    "approx (modified binomial approximation) or binomial (simple binomial)")
+        ->check(CLI::IsMember(FormulaNames))
+        ->capture_default_str();
+}
+
+void AddThresholdOption(CLI::App& command, CommandOptions& o) {
+    command
+        .add_option("--threshold", o.Threshold,
+                    "Infinite population threshold: populations at or above it use the "
+                    "simple binomial whatever the formula")
+        ->capture_default_str();
+}
+
+void AddErrorLevelOptions(CLI::App& command, CommandOptions& o) {
+    command.add_option("--alpha", o.Alpha, "Type I error level, above 0 and below 1")
+        ->capture_default_str();
+    command.add_option("--beta", o.Beta, "Type II error level, above 0 and below 1")
+        ->capture_default_str();
+}
+
+void AddDiseasedOption(CLI::App& command, CommandOptions& o) {
+    o.DiseasedOption = command.add_option(
+        "--diseased", o.Diseased,
+        "Number of diseased units the finite-population formulas use "
+        "[default: Round(pop x prev / 100)]");
+}
+
+void AddJsonOption(CLI::App& command, CommandOptions& o) {
+    command.add_flag("--json", o.Json, "Print one JSON object instead of text");
+}
+
+}  // namespace
+
+Absentia::FormulaChoice CommandOptions::FormulaChoice() const {
+    if (Formula == "approx") return Absentia::FormulaChoice::ModBinomApprox;
+    if (Formula == "binomial") return Absentia::FormulaChoice::SimpleBinomial;
+    return Absentia::FormulaChoice::ModHyperExact;
+}
+
+void AddSampleSizeOptions(CLI::App& command, CommandOptions& o) {
+    AddTestOptions(command, o);
+    command.add_option("--prev", o.Prev, "Design prevalence in percent, above 0 and at most 100")
+        ->required();
+    command.add_option("--pop", o.Pop, "Population size")->required();
+    AddDiseasedOption(command, o);
+    AddFormulaOption(command, o);
+    AddErrorLevelOptions(command, o);
+    command
+        .add_option("--max-sample", o.MaxSample,
+                    "Maximum sample size: the search doubles n only while it is below this")
+        ->capture_default_str();
+    AddThresholdOption(command, o);
+    AddJsonOption(command, o);
+}
+
+void AddAnalyseOptions(CLI::App& command, CommandOptions& o) {
+    AddTestOptions(command, o);
+    command.add_option("--prev", o.Prev, "Design prevalence in percent, above 0 and at most 100")
+        ->required();
+    command.add_option("--pop", o.Pop, "Population size")->required();
+    command.add_option("--sample", o.Sample, "Survey sample size n")->required();
+    command.add_option("--reactors", o.Reactors, "Number of positive reactors x found")->required();
+    AddDiseasedOption(command, o);
+    AddFormulaOption(command, o);
+    AddErrorLevelOptions(command, o);
+    AddThresholdOption(command, o);
+    AddJsonOption(command, o);
+}
+
+void AddProbOptions(CLI::App& command, CommandOptions& o) {
+    command.add_option("--pop", o.Pop, "Population size")->required();
+    command.add_option("--diseased", o.Diseased, "Number of diseased units in the population")
+        ->required();
+    command.add_option("--sample", o.Sample, "Sample size n")->required();
+    command.add_option("--reactors", o.Reactors, "Number of positive reactors x")->required();
+    AddTestOptions(command, o);
+    o.PrevOption = command.add_option(
+        "--prev", o.Prev, "Prevalence in percent, 0 to 100 [default: 100 x diseased / pop]");
+    AddFormulaOption(command, o);
+    AddThresholdOption(command, o);
+    AddJsonOption(command, o);
+}
+
+int32_t DiseasedUnits(const CommandOptions& o) {
+    if (o.DiseasedGiven()) return o.Diseased;
+    // Round(N x prev / 100) never exceeds N, so it fits the field.
+    return static_cast<int32_t>(Absentia::DiseasedFromPrevalenceText(o.Prev, o.Pop).value_or(0));
+}
+
+std::string DiseasedRefusal(const CommandOptions& o) {
+    if (!o.DiseasedGiven() || (o.Diseased >= 0 && o.Diseased <= o.Pop)) return {};
+    return "Number of diseased units: must be between 0 and the population size";
+}
+
+int RefuseInput(std::ostream& err, const std::string& reason) {
+    err << Absentia::InvalidInputMessage << '\n';
+    if (!reason.empty()) err << reason << '\n';
+    return ExitCode::Refused;
+}
+
+}  // namespace AbsentiaCli

@@ -1,0 +1,53 @@
+#pragma once
+// The options of the three subcommands, their defaults, and what they become
+// in the main window's fields.
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <string>
+
+#include "CliForm.h"
+#include "FormulaChoice.h"
+
+namespace AbsentiaCli {
+
+enum ExitCode : int { Result = 0, Refused = 1, UsageError = 2, Stopped = 3 };
+
+struct CommandOptions {
+    std::string Sens, Spec, Prev;  // percentages, as typed
+    int32_t Pop = 0;
+    int32_t Diseased = 0;
+    int32_t Sample = 0;
+    int32_t Reactors = 0;
+    std::string Formula = "exact";
+    std::string Alpha = "0.05";
+    std::string Beta = "0.05";
+    int32_t MaxSample = 3200;
+    int32_t Threshold = 10000;
+    bool Json = false;
+
+    // Set once parsed: whether the optional --diseased and --prev were given.
+    CLI::Option* DiseasedOption = nullptr;
+    CLI::Option* PrevOption = nullptr;
+
+    bool DiseasedGiven() const { return DiseasedOption && DiseasedOption->count() > 0; }
+    bool PrevGiven() const { return PrevOption && PrevOption->count() > 0; }
+    Absentia::FormulaChoice FormulaChoice() const;
+};
+
+void AddSampleSizeOptions(CLI::App& command, CommandOptions& options);
+void AddAnalyseOptions(CLI::App& command, CommandOptions& options);
+void AddProbOptions(CLI::App& command, CommandOptions& options);
+
+// The number of diseased units the window holds once the prevalence field is
+// left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window
+// would not take.
+int32_t DiseasedUnits(const CommandOptions& options);
+
+// Empty, or why --diseased cannot go with the population.
+std::string DiseasedRefusal(const CommandOptions& options);
+
+// Writes "Invalid input" and the reason to `err`.
+int RefuseInput(std::ostream& err, const std::string& reason);
+
+}  // namespace AbsentiaCli

@@ -1,0 +1,15 @@
+#pragma once
+// The three subcommands. Each prints to `out` and `err` and returns the exit
+// status.
+
+#include <ostream>
+
+#include "CommandOptions.h"
+
+namespace AbsentiaCli {
+
+int RunSampleSize(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunAnalyse(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunProb(const CommandOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace AbsentiaCli

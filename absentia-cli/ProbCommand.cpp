@@ -1,0 +1,73 @@
+#include <cstdio>
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "Commands.h"
+#include "GetProb.h"
+#include "InputChecks.h"
+#include "NumberHelpers.h"
+
+namespace AbsentiaCli {
+
+namespace {
+
+using NumberHelpers::ConvertReal;
+using NumberHelpers::RealConversion;
+
+std::string CountsRefusal(const CommandOptions& o) {
+    if (o.Pop < 0) return "Population Size: must not be negative";
+    if (o.Diseased < 0 || o.Diseased > o.Pop)
+        return "Number of diseased units: must be between 0 and the population size";
+    if (o.Sample < 0) return "Sample size: must not be negative";
+    if (o.Reactors < 0) return "Number of positive reactors: must not be negative";
+    if (!o.PrevGiven() && o.Pop == 0)
+        return "Prevalence: 100 x diseased / pop needs a population above 0; give --prev";
+    return {};
+}
+
+// The prevalence in percent: as typed, or 100 x D / N rounded to a double.
+RealConversion PrevalencePercent(const CommandOptions& o) {
+    if (o.PrevGiven()) return ConvertReal(o.Prev);
+    RealConversion derived;
+    derived.Value = static_cast<double>(100.0L * o.Diseased / o.Pop);
+    return derived;
+}
+
+std::string SeventeenDigits(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+}  // namespace
+
+int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
+    const RealConversion sens = ConvertReal(o.Sens);
+    const RealConversion spec = ConvertReal(o.Spec);
+    const RealConversion prev = PrevalencePercent(o);
+    std::string refusal = CountsRefusal(o);
+    if (refusal.empty())
+        refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Sensitivity, o.Sens, sens);
+    if (refusal.empty())
+        refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Specificity, o.Spec, spec);
+    if (refusal.empty())
+        refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Prevalence, o.Prev, prev);
+    if (!refusal.empty()) return RefuseInput(err, refusal);
+
+    Absentia::CalcSettings settings;
+    settings.Formula = o.FormulaChoice();
+    settings.InfPopThreshold = o.Threshold;
+    settings.D = o.Diseased;
+    double probability = 0.0;
+    try {
+        probability = Absentia::GetProb(o.Pop, o.Reactors, prev.Value / 100, o.Sample,
+                                        sens.Value / 100, spec.Value / 100, settings);
+    } catch (const std::exception& error) {
+        return RefuseInput(err, Absentia::ExceptionReason(error));
+    }
+    if (o.Json) out << nlohmann::ordered_json{{"probability", probability}}.dump() << '\n';
+    else out << SeventeenDigits(probability) << '\n';
+    return ExitCode::Result;
+}
+
+}  // namespace AbsentiaCli

@@ -1,0 +1,39 @@
+// absentia-cli: the sample-size search, the analysis of a finished survey and
+// single probabilities, on the same logic as the window.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    using namespace AbsentiaCli;
+    CLI::App app{"Absentia: sample sizes and analyses of surveys that show a population "
+                 "free from a disease, with an imperfect test."};
+    app.name("absentia-cli");
+    app.require_subcommand(1);
+    app.failure_message(CLI::FailureMessage::help);
+
+    CommandOptions options;
+    CLI::App* sampleSize = app.add_subcommand(
+        "sample-size", "Find the sample size and cut-point that meet both error levels");
+    AddSampleSizeOptions(*sampleSize, options);
+    CLI::App* analyse = app.add_subcommand(
+        "analyse", "Analyse a finished survey: the p values and the conclusion");
+    AddAnalyseOptions(*analyse, options);
+    CLI::App* prob = app.add_subcommand(
+        "prob", "The probability of exactly x reactors in a sample from the diseased population");
+    AddProbOptions(*prob, options);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help asked for is a success on stdout; anything else is a usage error.
+        const int status = app.exit(error, std::cout, std::cerr);
+        return status == 0 ? ExitCode::Result : ExitCode::UsageError;
+    }
+
+    if (sampleSize->parsed()) return RunSampleSize(options, std::cout, std::cerr);
+    if (analyse->parsed()) return RunAnalyse(options, std::cout, std::cerr);
+    return RunProb(options, std::cout, std::cerr);
+}
