@@ -1,0 +1,45 @@
+#pragma once
+// Runs absentia-cli with arguments and collects what it printed and returned.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace AbsentiaTest {
+
+struct CliRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// `arguments` go to the shell as written, so quote where a value needs it.
+inline CliRun RunCli(const std::string& arguments) {
+    // One file per process and run: CTest may run the tests side by side.
+    static int runs = 0;
+    const std::string errFile = ::testing::TempDir() + "absentia-cli-stderr-" +
+                                std::to_string(getpid()) + "-" + std::to_string(++runs) + ".txt";
+    const std::string command = std::string(ABSENTIA_CLI) + " " + arguments + " 2>" + errFile;
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    std::size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.Out.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    std::stringstream text;
+    text << err.rdbuf();
+    run.Err = text.str();
+    std::remove(errFile.c_str());
+    return run;
+}
+
+}  // namespace AbsentiaTest
