@@ -1,0 +1,91 @@
+#include "GuiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+
+#include "AbsentiaWindows.h"
+#include "TAbsentiaMainForm.h"
+
+namespace GuiTest {
+
+MessageAnswerer::MessageAnswerer() {
+    FPoll.setInterval(5);
+    connect(&FPoll, &QTimer::timeout, this, &MessageAnswerer::AnswerOpenBox);
+    FPoll.start();
+}
+
+QStringList MessageAnswerer::SeenTexts() const {
+    QStringList texts;
+    for (const SeenMessage& message : FSeen) texts << message.Text;
+    return texts;
+}
+
+void MessageAnswerer::AnswerOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    SeenMessage seen;
+    seen.Caption = box->windowTitle();
+    seen.Text = box->text();
+    seen.DetailedText = box->detailedText();
+    seen.Icon = box->icon();
+    seen.Buttons = box->standardButtons();
+    FSeen.append(seen);
+
+    QMessageBox::StandardButton answer = seen.Buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok
+                                                                                : QMessageBox::No;
+    if (!FAnswers.isEmpty()) answer = FAnswers.takeFirst();
+    QAbstractButton* button = box->button(answer);
+    if (button != nullptr) button->click();
+    else box->reject();
+}
+
+TAbsentiaMainForm* StartProgram() {
+    CalcState = {};
+    CreateAbsentiaWindows();
+    AbsentiaMainForm->show();
+    AbsentiaMainForm->activateWindow();
+    if (!QTest::qWaitForWindowActive(AbsentiaMainForm)) qWarning("main window not active");
+    return AbsentiaMainForm;
+}
+
+void EndProgram() {
+    DestroyAbsentiaWindows();
+    QApplication::processEvents();
+}
+
+// A message box takes the activation from the main window; focus moves
+// between controls happen only in the active window.
+static void MakeActive(QWidget* window) {
+    if (window->isActiveWindow()) return;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
+}
+
+void ShowTabOf(QWidget* control) {
+    MakeActive(control->window());
+    auto* pages = Find<QTabWidget>(AbsentiaMainForm, "PageControl1");
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(control)) pages->setCurrentIndex(i);
+}
+
+void TypeInto(QLineEdit* field, const QString& text) {
+    ShowTabOf(field);
+    if (!field->hasFocus()) field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+    else QTest::keyClicks(field, text);
+}
+
+void MoveFocusTo(QWidget* next) {
+    ShowTabOf(next);
+    next->setFocus(Qt::TabFocusReason);
+}
+
+void PressEnter() {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key_Return);
+}
+
+}  // namespace GuiTest
