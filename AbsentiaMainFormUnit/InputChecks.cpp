@@ -84,6 +84,11 @@ std::string ErrorLevelsRefusal(const CalcSettings& settings) {
     });
 }
 
+std::string PopulationRefusal(int32_t population) {
+    if (population >= 1) return {};
+    return std::string(FieldLabels::Population) + ": must be at least 1";
+}
+
 std::string SurveyCountsRefusal(int32_t population, int32_t sampleSize, int32_t reactors) {
     using std::string;
     if (sampleSize < 0) return string(FieldLabels::SampleSize) + ": must not be negative";

@@ -23,6 +23,7 @@ inline constexpr const char* Specificity = "Test Specificity";
 inline constexpr const char* Prevalence = "Prevalence";
 inline constexpr const char* Alpha = "Type I Error Level (alpha)";
 inline constexpr const char* Beta = "Type II Error Level (beta)";
+inline constexpr const char* Population = "Population Size";
 inline constexpr const char* SampleSize = "Survey Sample Size";
 inline constexpr const char* Reactors = "Number of positive reactors";
 }  // namespace FieldLabels
@@ -49,6 +50,9 @@ std::string PercentagesRefusal(const TypedPercentages& typed);
 
 // alpha and beta each a number in the open interval (0, 1).
 std::string ErrorLevelsRefusal(const CalcSettings& settings);
+
+// A population of at least one unit: an empty or negative one has no sample.
+std::string PopulationRefusal(int32_t population);
 
 // A finished survey: 0 <= reactors <= sample size <= population.
 std::string SurveyCountsRefusal(int32_t population, int32_t sampleSize, int32_t reactors);

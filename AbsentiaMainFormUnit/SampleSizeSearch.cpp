@@ -35,15 +35,17 @@ void CalcButtonClick(IMainFormOperations& form, TCalcState& state, bool askLongC
                            form.EditText(EditField::ssPrevEdit));
     StoreTypedPercentages(typed, state);
     const CalcSettings settings = ReadCalcSettings(form);
+    const int32_t population = form.SpinValue(SpinField::ssPopSpinEdit);
     std::string refusal = PercentagesRefusal(typed);
     if (refusal.empty()) refusal = ErrorLevelsRefusal(settings);
+    if (refusal.empty()) refusal = PopulationRefusal(population);
     if (!refusal.empty()) {
         RefuseInput(form, refusal);
         return;
     }
 
     try {
-        state.PopSize = form.SpinValue(SpinField::ssPopSpinEdit);
+        state.PopSize = population;
         state.Spec = state.Spec / 100;
         state.Sens = state.Sens / 100;
         state.Prev = state.Prev / 100;

@@ -30,6 +30,7 @@ void AnalyseCalcButtonClick(IMainFormOperations& form, TCalcState& state) {
     const int32_t reactors = form.SpinValue(SpinField::PosSpinEdit);
     std::string refusal = PercentagesRefusal(typed);
     if (refusal.empty()) refusal = ErrorLevelsRefusal(settings);
+    if (refusal.empty()) refusal = PopulationRefusal(population);
     if (refusal.empty()) refusal = SurveyCountsRefusal(population, sampleSize, reactors);
     if (!refusal.empty()) {
         RefuseInput(form, refusal);

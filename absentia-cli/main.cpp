@@ -14,16 +14,17 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.failure_message(CLI::FailureMessage::help);
 
-    CommandOptions options;
+    // One set of options a subcommand: each records which of its options were given.
+    CommandOptions sampleSizeOptions, analyseOptions, probOptions;
     CLI::App* sampleSize = app.add_subcommand(
         "sample-size", "Find the sample size and cut-point that meet both error levels");
-    AddSampleSizeOptions(*sampleSize, options);
+    AddSampleSizeOptions(*sampleSize, sampleSizeOptions);
     CLI::App* analyse = app.add_subcommand(
         "analyse", "Analyse a finished survey: the p values and the conclusion");
-    AddAnalyseOptions(*analyse, options);
+    AddAnalyseOptions(*analyse, analyseOptions);
     CLI::App* prob = app.add_subcommand(
         "prob", "The probability of exactly x reactors in a sample from the diseased population");
-    AddProbOptions(*prob, options);
+    AddProbOptions(*prob, probOptions);
 
     try {
         app.parse(argc, argv);
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
         return status == 0 ? ExitCode::Result : ExitCode::UsageError;
     }
 
-    if (sampleSize->parsed()) return RunSampleSize(options, std::cout, std::cerr);
-    if (analyse->parsed()) return RunAnalyse(options, std::cout, std::cerr);
-    return RunProb(options, std::cout, std::cerr);
+    if (sampleSize->parsed()) return RunSampleSize(sampleSizeOptions, std::cout, std::cerr);
+    if (analyse->parsed()) return RunAnalyse(analyseOptions, std::cout, std::cerr);
+    return RunProb(probOptions, std::cout, std::cerr);
 }

@@ -172,6 +172,10 @@ TEST(CliRefusal, InvalidInputWithTheReasonOnStderr) {
                "Invalid input\nType I Error Level (alpha): \"0,05\" is not a number\n"},
           Case{"analyse --sens 90 --spec 95 --prev 5 --pop 100 --sample 20 --reactors 30",
                "Invalid input\nNumber of positive reactors: must not exceed the survey sample size\n"},
+          Case{"sample-size --sens 90 --spec 95 --prev 5 --pop 100 --diseased 101",
+               "Invalid input\nNumber of diseased units: must be between 0 and the population size\n"},
+          Case{"analyse --sens 90 --spec 95 --prev 5 --pop 100 --sample 20 --reactors 2 --diseased -1",
+               "Invalid input\nNumber of diseased units: must be between 0 and the population size\n"},
           Case{"prob --pop 100 --diseased 10 --sample 20 --reactors 2 --sens 90 --spec 0",
                "Invalid input\nFloating point division by zero\n"}}) {
         SCOPED_TRACE(c.args);

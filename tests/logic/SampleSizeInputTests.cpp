@@ -68,6 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"90", "85", "1e400", "0.05", "0.05",
                 "Prevalence: \"1e400\" is beyond the range of a number"}));
 
+TEST(SampleSizeHandler, PopulationOfNoUnitsIsRefused) {
+    for (int32_t pop : {0, -5}) {
+        FakeMainForm form;
+        form.FillSampleSizeTab("90", "95", "5", pop);
+        TCalcState state;
+        CalcButtonClick(form, state);
+        ASSERT_EQ(form.Messages.size(), 1u);
+        EXPECT_EQ(form.Messages[0].Detail, "Population Size: must be at least 1");
+        EXPECT_TRUE(form.Lines.empty());
+        EXPECT_FALSE(form.Stored.has_value());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ErrorLevels, SampleSizeRefusal,
     ::testing::Values(

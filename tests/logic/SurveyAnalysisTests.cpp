@@ -86,7 +86,8 @@ TEST_F(AnalysisHandler, PrevalenceTexts) {
 // A refused analysis leaves the counts and the sums of the last one alone.
 TEST_F(AnalysisHandler, SurveyCountsThatCannotBe) {
     struct Case { int32_t pop, sample, reactors; const char* detail; };
-    for (const Case& c : {Case{100, -1, 0, "Survey Sample Size: must not be negative"},
+    for (const Case& c : {Case{0, 0, 0, "Population Size: must be at least 1"},
+                          Case{100, -1, 0, "Survey Sample Size: must not be negative"},
                           Case{100, 10, -1, "Number of positive reactors: must not be negative"},
                           Case{100, 10, 11,
                                "Number of positive reactors: must not exceed the survey sample size"},
