@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "JsonOutput.h"
+
 #include "AnalysisResultsWording.h"
 #include "CalcSettings.h"
 #include "Commands.h"
@@ -51,7 +53,7 @@ void PrintJson(const Absentia::TCalcState& state, const Absentia::CalcSettings& 
         {"formula", Absentia::FormulaName(settings, state.PopSize)},
         {"conclusion", texts.ConcLabel},
     };
-    out << document.dump() << '\n';
+    out << DumpJson(document) << '\n';
 }
 
 }  // namespace

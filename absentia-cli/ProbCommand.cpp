@@ -2,6 +2,8 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "JsonOutput.h"
+
 #include "Commands.h"
 #include "GetProb.h"
 #include "InputChecks.h"
@@ -65,7 +67,7 @@ int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     } catch (const std::exception& error) {
         return RefuseInput(err, Absentia::ExceptionReason(error));
     }
-    if (o.Json) out << nlohmann::ordered_json{{"probability", probability}}.dump() << '\n';
+    if (o.Json) out << DumpJson(nlohmann::ordered_json{{"probability", probability}}) << '\n';
     else out << SeventeenDigits(probability) << '\n';
     return ExitCode::Result;
 }

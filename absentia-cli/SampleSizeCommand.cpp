@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "JsonOutput.h"
+
 #include "CalcSettings.h"
 #include "Commands.h"
 #include "FormulaName.h"
@@ -77,7 +79,7 @@ void PrintJson(const CliForm& form, const Absentia::TCalcState& state, std::ostr
         document["result"] =
             ResultJson(form.SSResult(), Absentia::ReadCalcSettings(form), state.PopSize);
     if (form.Message) document["message"] = form.Message->Text;
-    out << document.dump() << '\n';
+    out << DumpJson(document) << '\n';
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ TEST(CliAnalyse, Json) {
     EXPECT_NEAR(doc["dis_free_prob"].get<double>(), 0.979250, 5e-7);
     EXPECT_NEAR(doc["alternative_p"].get<double>(), 0.020750, 5e-7);
     EXPECT_EQ(doc["formula"], "Infinite Population Probability");
+    // Reals are written with 17 significant digits, not the shortest form.
+    EXPECT_NE(run.Out.find("\"cum_prob\":0.0010376"), std::string::npos) << run.Out;
+    const std::string cumProbText = run.Out.substr(run.Out.find("\"cum_prob\":") + 11);
+    EXPECT_EQ(cumProbText.find_first_of(",}"), 21u) << cumProbText;  // "0.00" + 17 digits
     EXPECT_EQ(doc["conclusion"],
               "These results are adequate to reject the null hypothesis but not to accept the "
               "alternate hypothesis.  We may conclude that the population is not free from "
