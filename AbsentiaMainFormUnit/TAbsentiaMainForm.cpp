@@ -58,6 +58,7 @@ TAbsentiaMainForm::TAbsentiaMainForm(QWidget* parent) : TOrvantaMasterForm(paren
     BuildAnalysisTab();
     BuildOptionsTab();
 
+    FitRadioButtonsToTheirTexts();
     SetClientSize(528, 403);
     PageControl1->setGeometry(0, PanelHeight, 528, 321);
     CentreOnScreen();
@@ -71,6 +72,16 @@ TAbsentiaMainForm::TAbsentiaMainForm(QWidget* parent) : TOrvantaMasterForm(paren
 
 TAbsentiaMainForm::~TAbsentiaMainForm() {
     delete FHelpWindow;
+}
+
+// The radio indicator here is wider than the one the places were chosen for;
+// a radio button whose text would be cut grows to the right, into the free
+// space the layout leaves before the next control.
+void TAbsentiaMainForm::FitRadioButtonsToTheirTexts() {
+    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
+        const int needed = radio->sizeHint().width();
+        if (needed > radio->width()) radio->resize(needed, radio->height());
+    }
 }
 
 void TAbsentiaMainForm::ConnectHandlers() {

@@ -137,6 +137,7 @@ private:
     void BuildAnalysisTab();
     void BuildOptionsTab();
     void SetTabOrder();
+    void FitRadioButtonsToTheirTexts();
     void ConnectHandlers();
     void MakeVisibleTabsCalculateDefault();
 

@@ -24,7 +24,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("HelpWindow");
     setWindowTitle("Absentia Help");
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(760, 520);
+    resize(800, 540);
 
     ContentsList = new QListWidget(this);
     ContentsList->setObjectName("ContentsList");
@@ -32,7 +32,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         auto* item = new QListWidgetItem(topic.Title, ContentsList);
         item->setData(Qt::UserRole, topic.Keyword);
     }
-    ContentsList->setFixedWidth(230);
+    ContentsList->setFixedWidth(270);
 
     TopicBrowser = new QTextBrowser(this);
     TopicBrowser->setObjectName("TopicBrowser");

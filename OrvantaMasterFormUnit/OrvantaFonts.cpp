@@ -16,8 +16,15 @@ QFont FontOf(const QStringList& families, QFont::StyleHint hint, int pixelSize) 
 
 }  // namespace
 
+// MS Sans Serif is narrower than Liberation Sans at the same height; a
+// slightly tighter letter spacing keeps the texts within the controls sized
+// for it.
+constexpr qreal NarrowSpacingPercent = 94;
+
 QFont WindowText(int pixelSize) {
-    return FontOf({"Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, pixelSize);
+    QFont font = FontOf({"Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, pixelSize);
+    font.setLetterSpacing(QFont::PercentageSpacing, NarrowSpacingPercent);
+    return font;
 }
 
 QFont Arial(int pixelSize) {
@@ -27,6 +34,9 @@ QFont Arial(int pixelSize) {
 QFont Terminal(int pixelSize) {
     QFont font = FontOf({"Liberation Mono", "DejaVu Sans Mono"}, QFont::TypeWriter, pixelSize);
     font.setFixedPitch(true);
+    // A fixed-pitch face at this height is wider than the Terminal font; the
+    // iteration list's lines must fit its width.
+    font.setLetterSpacing(QFont::PercentageSpacing, NarrowSpacingPercent);
     return font;
 }
 

@@ -22,6 +22,17 @@ QLabel* ValueLabel(QWidget* parent, const QString& name, const QRect& place) {
     return label;
 }
 
+// The row names come as one text whose wrapping at the label's width was meant
+// to put each on its own line; breaking it after each colon does that with
+// any font.
+QString RowNamesOnLines(const char* rowNames) {
+    QStringList lines;
+    for (const QString& name : QString(rowNames).split(u':', Qt::SkipEmptyParts)) {
+        if (!name.trimmed().isEmpty()) lines << name.trimmed() + u':';
+    }
+    return lines.join(u'\n');
+}
+
 void SetAutoSizeText(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
     label->adjustSize();
@@ -45,8 +56,8 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     LCutpoint = ValueLabel(GroupBox1, "LCutpoint", QRect(407, 25, 89, 25));
 
     CalcGroupBox = GroupBox(this, "CalcGroupBox", "CalcGroupBox", QRect(9, 129, 505, 105));
-    Label6 = FixedLabel(CalcGroupBox, "Label6", Labels::Label6, QRect(72, 32, 113, 57),
-                        Qt::AlignLeft | Qt::AlignTop, true);
+    Label6 = FixedLabel(CalcGroupBox, "Label6", RowNamesOnLines(Labels::Label6), QRect(72, 32, 113, 57),
+                        Qt::AlignLeft | Qt::AlignTop, false);
     Label7 = AutoSizeLabel(CalcGroupBox, "Label7", Labels::Label7, 248, 16);
     Label8 = AutoSizeLabel(CalcGroupBox, "Label8", Labels::Label8, 344, 16);
     Ltype1 = AutoSizeLabel(CalcGroupBox, "Ltype1", "Ltype1", 240, 32);

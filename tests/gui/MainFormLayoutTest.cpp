@@ -116,11 +116,47 @@ private slots:
         auto* control = Find<QWidget>(FForm, QTest::currentDataTag());
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->pos(), place.topLeft());
-        if (place.width() >= 0) QCOMPARE(control->size(), place.size());
+        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            // A radio button may grow to the right to show all its text.
+            QCOMPARE(radio->height(), place.height());
+            QVERIFY(radio->width() >= place.width());
+            QVERIFY(radio->width() >= radio->sizeHint().width());
+        } else if (place.width() >= 0) {
+            QCOMPARE(control->size(), place.size());
+        }
         QCOMPARE(TextOf(control), text);
         // A control sized to its text shows all of it.
         if (auto* label = qobject_cast<QLabel*>(control))
             QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+    }
+
+    // Controls of one tab or group box do not cover each other (the places
+    // themselves touch by a pixel here and there).
+    void noControlCoversAnother() {
+        for (QWidget* container : FForm->findChildren<QWidget*>()) {
+            // The program title's fixed width reaches under the banner; their texts are checked below.
+            if (container == FForm->Panel1) continue;
+            const bool holdsControls = container->objectName().endsWith("TabSheet") ||
+                                       qobject_cast<QGroupBox*>(container) != nullptr;
+            if (!holdsControls) continue;
+            QList<QWidget*> controls;
+            for (QObject* child : container->children()) {
+                auto* control = qobject_cast<QWidget*>(child);
+                if (control && !control->objectName().isEmpty() && !control->isWindow()) controls << control;
+            }
+            for (int i = 0; i < controls.size(); ++i)
+                for (int j = i + 1; j < controls.size(); ++j) {
+                    const QRect overlap = controls[i]->geometry() & controls[j]->geometry();
+                    const bool touching = overlap.width() <= 1 || overlap.height() <= 1;
+                    QVERIFY2(overlap.isEmpty() || touching,
+                             qPrintable(controls[i]->objectName() + " covers " + controls[j]->objectName()));
+                }
+        }
+        const int titleTextEnd = FForm->ProgramTitleLabel->x() +
+            FForm->ProgramTitleLabel->fontMetrics().horizontalAdvance(FForm->ProgramTitleLabel->text());
+        const int bannerTextStart = FForm->Label1->geometry().right() -
+            FForm->Label1->fontMetrics().horizontalAdvance(FForm->Label1->text());
+        QVERIFY(titleTextEnd < bannerTextStart);
     }
 
     void spinFields_data() {

@@ -1,0 +1,66 @@
+// Saves pictures of the three tabs and both results windows after real
+// calculations, for looking over the layout:
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/gui/absentia-screenshots DIR
+// Each window is saved on its own (its contents as drawn), and the whole
+// screen once with `import -window root` when ImageMagick is there.
+
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "TAbsentiaApplication.h"
+#include "TAbsentiaMainForm.h"
+#include "TAnalysisResultsForm.h"
+#include "THelpWindow.h"
+#include "TSSResultsForm.h"
+
+using namespace GuiTest;
+
+namespace {
+
+void Save(QWidget* window, const QString& path) {
+    QTest::qWait(200);
+    window->grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TAbsentiaApplication application(argc, argv);
+    const QDir out(argc > 1 ? argv[1] : "screenshots");
+    QDir().mkpath(out.path());
+    MessageAnswerer messages;
+    TAbsentiaMainForm* form = StartProgram();
+    auto* pages = Find<QTabWidget>(form, "PageControl1");
+
+    TypeInto(Find<QLineEdit>(form, "ssSensEdit"), "90");
+    TypeInto(Find<QLineEdit>(form, "ssSpecEdit"), "95");
+    TypeInto(Find<QLineEdit>(form, "ssPrevEdit"), "5");
+    TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "100000");
+    MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
+    Find<QPushButton>(form, "CalcButton")->click();
+    Save(SSResultsForm, out.filePath("ss_results.png"));
+    QProcess::execute("import", {"-window", "root", out.filePath("screen_after_search.png")});
+    SSResultsForm->hide();
+    Save(form, out.filePath("tab_sample_size.png"));
+
+    TypeInto(Find<QLineEdit>(form, "SamSizeSpinEdit"), "398");
+    TypeInto(Find<QLineEdit>(form, "PosSpinEdit"), "27");
+    Find<QPushButton>(form, "AnalyseCalcButton")->click();
+    Save(AnalysisResultsForm, out.filePath("analysis_results.png"));
+    AnalysisResultsForm->hide();
+    Save(form, out.filePath("tab_analyse_results.png"));
+
+    pages->setCurrentWidget(Find<QWidget>(form, "OptionsTabSheet"));
+    Save(form, out.filePath("tab_options.png"));
+
+    Find<QPushButton>(form, "AnalyseHelpButton")->click();
+    Save(form->HelpWindow(), out.filePath("help.png"));
+
+    qInfo("messages seen: %s", qPrintable(messages.SeenTexts().join(" | ")));
+    EndProgram();
+    return 0;
+}
