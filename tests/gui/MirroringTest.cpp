@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, mirror);
         QLineEdit* typed = Field(source);
         TypeInto(typed, "");
-        for (const QString& expected : {"9", "92", "92.", "92.5"}) {
+        for (const QString expected : {"9", "92", "92.", "92.5"}) {
             QTest::keyClick(typed, expected.back().toLatin1());
             QCOMPARE(typed->text(), expected);
             QCOMPARE(Field(mirror)->text(), expected);
