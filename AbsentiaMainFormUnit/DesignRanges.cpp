@@ -1,0 +1,139 @@
+#include "DesignRanges.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "NumberHelpers.h"
+
+namespace Absentia {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The text cut at each ':'; empty when there are more than three parts.
+std::vector<std::string> RangeParts(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (true) {
+        const std::string::size_type colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon == std::string::npos ? colon : colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (parts.size() > 3) parts.clear();
+    return parts;
+}
+
+std::string Malformed(const char* label, const std::string& text, const char* numbers) {
+    return std::string(label) + ": " + Quoted(text) + " is not FROM:TO[:STEP] with " + numbers;
+}
+
+std::string TooLong(const char* label) {
+    return std::string(label) + ": more than " + std::to_string(MaxRangeRows) + " values";
+}
+
+std::optional<int64_t> WholeNumber(const std::string& part) {
+    int64_t value = 0;
+    const char* end = part.data() + part.size();
+    const auto [stop, error] = std::from_chars(part.data(), end, value);
+    if (part.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+// Empty when the bounds and the step make a range of acceptable length.
+std::string CountRangeRefusal(const char* label, int64_t from, int64_t to, int64_t step) {
+    const std::string name(label);
+    if (from < 0 || to < 0) return name + ": must not be negative";
+    if (to > std::numeric_limits<int32_t>::max() || step > std::numeric_limits<int32_t>::max())
+        return name + ": beyond the largest whole number, 2147483647";
+    if (from > to) return name + ": FROM must not exceed TO";
+    if (step < 1) return name + ": STEP must be at least 1";
+    if ((to - from) / step + 1 > MaxRangeRows) return TooLong(label);
+    return {};
+}
+
+std::optional<double> PercentBound(const std::string& part) {
+    const NumberHelpers::RealConversion converted = NumberHelpers::ConvertReal(part);
+    if (part.empty() || converted.ErrorPos != 0 || converted.OutOfRange) return std::nullopt;
+    return converted.Value;
+}
+
+std::string PrevalenceBoundsRefusal(double from, double to, double step) {
+    const std::string name(RangeLabels::Prevalence);
+    if (!(from >= 0.0 && to <= 100.0)) return name + ": must be between 0 and 100";
+    if (from > to) return name + ": FROM must not exceed TO";
+    if (!(step > 0.0)) return name + ": STEP must be above 0";
+    return {};
+}
+
+std::string FifteenDigits(long double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15Lg", value);
+    return text;
+}
+
+}  // namespace
+
+std::vector<int32_t> CountRange::Values() const {
+    std::vector<int32_t> values;
+    values.reserve(static_cast<std::size_t>(Size()));
+    for (int64_t value = From; value <= To; value += Step) values.push_back(static_cast<int32_t>(value));
+    return values;
+}
+
+CountRangeParse ParseCountRange(const std::string& text, const char* label) {
+    const std::vector<std::string> parts = RangeParts(text);
+    std::vector<int64_t> numbers;
+    for (const std::string& part : parts) {
+        const std::optional<int64_t> number = WholeNumber(part);
+        if (!number) break;
+        numbers.push_back(*number);
+    }
+    if (parts.empty() || numbers.size() != parts.size())
+        return {std::nullopt, Malformed(label, text, "whole numbers")};
+    const int64_t from = numbers[0];
+    const int64_t to = numbers.size() > 1 ? numbers[1] : from;
+    const int64_t step = numbers.size() > 2 ? numbers[2] : 1;
+    if (std::string refusal = CountRangeRefusal(label, from, to, step); !refusal.empty())
+        return {std::nullopt, refusal};
+    return {CountRange{static_cast<int32_t>(from), static_cast<int32_t>(to), static_cast<int32_t>(step)},
+            {}};
+}
+
+PrevalenceRangeParse ParsePrevalenceRange(const std::string& text) {
+    const std::vector<std::string> parts = RangeParts(text);
+    std::vector<double> numbers;
+    for (const std::string& part : parts) {
+        const std::optional<double> number = PercentBound(part);
+        if (!number) break;
+        numbers.push_back(*number);
+    }
+    if (parts.empty() || numbers.size() != parts.size())
+        return {{}, Malformed(RangeLabels::Prevalence, text, "percentages")};
+    const double from = numbers[0];
+    const double to = numbers.size() > 1 ? numbers[1] : from;
+    const double step = numbers.size() > 2 ? numbers[2] : 1.0;
+    if (std::string refusal = PrevalenceBoundsRefusal(from, to, step); !refusal.empty())
+        return {{}, refusal};
+
+    const long double steps = (static_cast<long double>(to) - from) / step;
+    if (steps > MaxRangeRows) return {{}, TooLong(RangeLabels::Prevalence)};
+    const int64_t lastStep = static_cast<int64_t>(std::floor(steps + 1e-9L));
+    if (lastStep + 1 > MaxRangeRows) return {{}, TooLong(RangeLabels::Prevalence)};
+
+    PrevalenceRangeParse parsed;
+    parsed.Points.reserve(static_cast<std::size_t>(lastStep + 1));
+    for (int64_t i = 0; i <= lastStep; ++i) {
+        // Each value from From afresh, so no rounding error builds up over the steps.
+        long double value = from + i * static_cast<long double>(step);
+        if (value > to) value = to;
+        const std::string written = FifteenDigits(value);
+        parsed.Points.push_back({written, NumberHelpers::ConvertReal(written).Value});
+    }
+    return parsed;
+}
+
+}  // namespace Absentia
