@@ -51,6 +51,30 @@ void AddJsonOption(CLI::App& command, CommandOptions& o) {
     command.add_flag("--json", o.Json, "Print one JSON object instead of text");
 }
 
+// Text, or CSV or JSON in its place.
+void AddOutputOptions(CLI::App& command, CommandOptions& o, const std::string& jsonShape) {
+    CLI::Option* json = command.add_flag("--json", o.Json, "Print " + jsonShape + " instead of text");
+    command.add_flag("--csv", o.Csv, "Print CSV with a header line instead of text")->excludes(json);
+}
+
+// The options a design shares with the sample-size search.
+void AddDesignPopulationOptions(CLI::App& command, CommandOptions& o) {
+    AddTestOptions(command, o);
+    command.add_option("--prev", o.Prev, "Design prevalence in percent, above 0 and at most 100")
+        ->required();
+    command.add_option("--pop", o.Pop, "Population size")->required();
+}
+
+void AddDesignSettingOptions(CLI::App& command, CommandOptions& o) {
+    AddDiseasedOption(command, o);
+    AddFormulaOption(command, o);
+    AddThresholdOption(command, o);
+    AddErrorLevelOptions(command, o);
+}
+
+constexpr const char* RangeForm =
+    "FROM:TO[:STEP], whole numbers; a single number is a range of one; STEP defaults to 1";
+
 }  // namespace
 
 Absentia::FormulaChoice CommandOptions::FormulaChoice() const {
@@ -103,10 +127,64 @@ void AddProbOptions(CLI::App& command, CommandOptions& o) {
     AddJsonOption(command, o);
 }
 
+void AddEvaluateOptions(CLI::App& command, CommandOptions& o) {
+    AddDesignPopulationOptions(command, o);
+    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
+    command
+        .add_option("--cutpoint", o.Cutpoint,
+                    "Cut-point c: the population is declared free with c or fewer reactors; "
+                    "0 to n")
+        ->required();
+    AddDesignSettingOptions(command, o);
+    AddOutputOptions(command, o, "one JSON object");
+}
+
+void AddTableOptions(CLI::App& command, CommandOptions& o) {
+    AddDesignPopulationOptions(command, o);
+    command.add_option("--sample", o.SampleRange, std::string("Sample sizes: ") + RangeForm)
+        ->required();
+    command
+        .add_option("--cutpoint", o.CutpointRange,
+                    std::string("Cut-points: ") + RangeForm + "; cut-points above n are left out")
+        ->required();
+    AddDesignSettingOptions(command, o);
+    AddOutputOptions(command, o, "a JSON array of rows");
+}
+
+void AddCurveOptions(CLI::App& command, CommandOptions& o) {
+    AddTestOptions(command, o);
+    command
+        .add_option("--prev", o.Prev,
+                    "True prevalences in percent: FROM:TO[:STEP], 0 to 100, STEP defaults to 1. "
+                    "Each row has Round(pop x prevalence / 100) diseased units, so --diseased "
+                    "is not taken")
+        ->required();
+    command.add_option("--pop", o.Pop, "Population size")->required();
+    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
+    command
+        .add_option("--cutpoint", o.Cutpoint,
+                    "Cut-point c: the population is declared free with c or fewer reactors; "
+                    "0 to n")
+        ->required();
+    AddFormulaOption(command, o);
+    AddThresholdOption(command, o);
+    AddOutputOptions(command, o, "a JSON array of rows");
+}
+
 int32_t DiseasedUnits(const CommandOptions& o) {
     if (o.DiseasedGiven()) return o.Diseased;
     // Round(N x prev / 100) never exceeds N, so it fits the field.
     return static_cast<int32_t>(Absentia::DiseasedFromPrevalenceText(o.Prev, o.Pop).value_or(0));
+}
+
+Absentia::CalcSettings DesignSettings(const CommandOptions& o) {
+    Absentia::CalcSettings settings;
+    settings.Formula = o.FormulaChoice();
+    settings.AlphaText = o.Alpha;
+    settings.BetaText = o.Beta;
+    settings.InfPopThreshold = o.Threshold;
+    settings.D = DiseasedUnits(o);
+    return settings;
 }
 
 std::string DiseasedRefusal(const CommandOptions& o) {

@@ -1,11 +1,12 @@
 #pragma once
-// The options of the three subcommands, their defaults, and what they become
+// The options of the subcommands, their defaults, and what they become
 // in the main window's fields.
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <string>
 
+#include "CalcSettings.h"
 #include "CliForm.h"
 #include "FormulaChoice.h"
 
@@ -19,12 +20,15 @@ struct CommandOptions {
     int32_t Diseased = 0;
     int32_t Sample = 0;
     int32_t Reactors = 0;
+    int32_t Cutpoint = 0;
+    std::string SampleRange, CutpointRange;  // FROM:TO[:STEP], for table
     std::string Formula = "exact";
     std::string Alpha = "0.05";
     std::string Beta = "0.05";
     int32_t MaxSample = 3200;
     int32_t Threshold = 10000;
     bool Json = false;
+    bool Csv = false;
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;
@@ -38,11 +42,18 @@ struct CommandOptions {
 void AddSampleSizeOptions(CLI::App& command, CommandOptions& options);
 void AddAnalyseOptions(CLI::App& command, CommandOptions& options);
 void AddProbOptions(CLI::App& command, CommandOptions& options);
+void AddEvaluateOptions(CLI::App& command, CommandOptions& options);
+void AddTableOptions(CLI::App& command, CommandOptions& options);
+void AddCurveOptions(CLI::App& command, CommandOptions& options);
 
 // The number of diseased units the window holds once the prevalence field is
 // left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window
 // would not take.
 int32_t DiseasedUnits(const CommandOptions& options);
+
+// The settings of a design: formula, threshold, alpha and beta as typed, and
+// the number of diseased units.
+Absentia::CalcSettings DesignSettings(const CommandOptions& options);
 
 // Empty, or why --diseased cannot go with the population.
 std::string DiseasedRefusal(const CommandOptions& options);

@@ -1,5 +1,5 @@
 #pragma once
-// The three subcommands. Each prints to `out` and `err` and returns the exit
+// The subcommands. Each prints to `out` and `err` and returns the exit
 // status.
 
 #include <ostream>
@@ -11,5 +11,8 @@ namespace AbsentiaCli {
 int RunSampleSize(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunAnalyse(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunProb(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunEvaluate(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunTable(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunCurve(const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace AbsentiaCli

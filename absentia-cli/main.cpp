@@ -1,5 +1,6 @@
-// absentia-cli: the sample-size search, the analysis of a finished survey and
-// single probabilities, on the same logic as the window.
+// absentia-cli: the sample-size search, the analysis of a finished survey,
+// single probabilities and the evaluation of survey designs, on the same logic
+// as the window.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
     // One set of options a subcommand: each records which of its options were given.
     CommandOptions sampleSizeOptions, analyseOptions, probOptions;
+    CommandOptions evaluateOptions, tableOptions, curveOptions;
     CLI::App* sampleSize = app.add_subcommand(
         "sample-size", "Find the sample size and cut-point that meet both error levels");
     AddSampleSizeOptions(*sampleSize, sampleSizeOptions);
@@ -25,6 +27,15 @@ int main(int argc, char** argv) {
     CLI::App* prob = app.add_subcommand(
         "prob", "The probability of exactly x reactors in a sample from the diseased population");
     AddProbOptions(*prob, probOptions);
+    CLI::App* evaluate = app.add_subcommand(
+        "evaluate", "Herd-level accuracy of one design: n units tested, free with c or fewer reactors");
+    AddEvaluateOptions(*evaluate, evaluateOptions);
+    CLI::App* table = app.add_subcommand(
+        "table", "Herd-level accuracy of every design over ranges of n and c");
+    AddTableOptions(*table, tableOptions);
+    CLI::App* curve = app.add_subcommand(
+        "curve", "Operating characteristic of a design: P(declared free) over the true prevalence");
+    AddCurveOptions(*curve, curveOptions);
 
     try {
         app.parse(argc, argv);
@@ -36,5 +47,8 @@ int main(int argc, char** argv) {
 
     if (sampleSize->parsed()) return RunSampleSize(sampleSizeOptions, std::cout, std::cerr);
     if (analyse->parsed()) return RunAnalyse(analyseOptions, std::cout, std::cerr);
+    if (evaluate->parsed()) return RunEvaluate(evaluateOptions, std::cout, std::cerr);
+    if (table->parsed()) return RunTable(tableOptions, std::cout, std::cerr);
+    if (curve->parsed()) return RunCurve(curveOptions, std::cout, std::cerr);
     return RunProb(probOptions, std::cout, std::cerr);
 }

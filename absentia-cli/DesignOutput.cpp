@@ -1,0 +1,80 @@
+#include "DesignOutput.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CsvOutput.h"
+#include "NumberHelpers.h"
+#include "TextColumns.h"
+
+namespace AbsentiaCli {
+
+namespace {
+
+using Absentia::DesignFigures;
+
+// Six decimals, as the iteration list shows probabilities.
+std::string Fixed(double value) { return NumberHelpers::FormatFixed(value, 6, 1); }
+std::string YesNo(bool value) { return value ? "yes" : "no"; }
+
+}  // namespace
+
+nlohmann::ordered_json DesignJson(const DesignFigures& d, const std::string& formula) {
+    return {
+        {"sample_size", d.SampleSize},
+        {"cutpoint", d.Cutpoint},
+        {"type_i_error", d.TypeIError},
+        {"herd_sensitivity", d.HerdSensitivity},
+        {"herd_specificity", d.HerdSpecificity},
+        {"type_ii_error", d.TypeIIError},
+        {"meets_alpha", d.MeetsAlpha},
+        {"meets_beta", d.MeetsBeta},
+        {"formula", formula},
+    };
+}
+
+void PrintDesignsCsv(const std::vector<DesignFigures>& designs, const std::string& formula,
+                     std::ostream& out) {
+    out << CsvLine({"sample_size", "cutpoint", "type_i_error", "herd_sensitivity",
+                    "herd_specificity", "type_ii_error", "meets_alpha", "meets_beta", "formula"});
+    for (const DesignFigures& d : designs)
+        out << CsvLine({std::to_string(d.SampleSize), std::to_string(d.Cutpoint),
+                        CsvReal(d.TypeIError), CsvReal(d.HerdSensitivity),
+                        CsvReal(d.HerdSpecificity), CsvReal(d.TypeIIError), CsvBool(d.MeetsAlpha),
+                        CsvBool(d.MeetsBeta), formula});
+}
+
+void PrintDesignText(const DesignFigures& d, const TargetTexts& targets, const std::string& formula,
+                     std::ostream& out) {
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"Sample size", std::to_string(d.SampleSize)},
+        {"Cut-point", std::to_string(d.Cutpoint)},
+        {"Type I error", Fixed(d.TypeIError)},
+        {"Herd-level sensitivity", Fixed(d.HerdSensitivity)},
+        {"Herd-level specificity", Fixed(d.HerdSpecificity)},
+        {"Type II error", Fixed(d.TypeIIError)},
+        {"Meets alpha " + targets.Alpha, YesNo(d.MeetsAlpha)},
+        {"Meets beta " + targets.Beta, YesNo(d.MeetsBeta)},
+        {"Formula", formula},
+    };
+    std::size_t width = 0;
+    for (const auto& line : lines) width = std::max(width, line.first.size());
+    for (const auto& [label, value] : lines)
+        out << label << std::string(width - label.size() + 2, ' ') << value << '\n';
+}
+
+void PrintDesignTable(const std::vector<DesignFigures>& designs, const TargetTexts& targets,
+                      const std::string& formula, std::ostream& out) {
+    TextColumns columns({"n", "c", "type I error", "herd sensitivity", "herd specificity",
+                         "type II error", "meets alpha", "meets beta", "both"});
+    for (const DesignFigures& d : designs)
+        columns.AddRow({std::to_string(d.SampleSize), std::to_string(d.Cutpoint), Fixed(d.TypeIError),
+                        Fixed(d.HerdSensitivity), Fixed(d.HerdSpecificity), Fixed(d.TypeIIError),
+                        YesNo(d.MeetsAlpha), YesNo(d.MeetsBeta),
+                        d.MeetsAlpha && d.MeetsBeta ? "*" : ""});
+    columns.Print(out);
+    out << "* meets both alpha " << targets.Alpha << " and beta " << targets.Beta << '\n'
+        << "Formula: " << formula << '\n';
+}
+
+}  // namespace AbsentiaCli

@@ -1,0 +1,39 @@
+#include "TextColumns.h"
+
+#include <algorithm>
+
+namespace AbsentiaCli {
+
+namespace {
+
+void PrintLine(const std::vector<std::string>& texts, const std::vector<std::size_t>& widths,
+               std::ostream& out) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) line += "  ";
+        line += std::string(widths[i] - texts[i].size(), ' ') + texts[i];
+    }
+    // An empty last entry leaves no trailing blanks.
+    line.erase(line.find_last_not_of(' ') + 1);
+    out << line << '\n';
+}
+
+}  // namespace
+
+TextColumns::TextColumns(std::vector<std::string> headers) : headers_(std::move(headers)) {}
+
+void TextColumns::AddRow(std::vector<std::string> row) {
+    row.resize(headers_.size());
+    rows_.push_back(std::move(row));
+}
+
+void TextColumns::Print(std::ostream& out) const {
+    std::vector<std::size_t> widths;
+    for (const std::string& header : headers_) widths.push_back(header.size());
+    for (const auto& row : rows_)
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    PrintLine(headers_, widths, out);
+    for (const auto& row : rows_) PrintLine(row, widths, out);
+}
+
+}  // namespace AbsentiaCli
