@@ -16,7 +16,7 @@ string DiseasedUnitsRefusal(int32_t diseased, int32_t population) {
     return "Number of diseased units: must be between 0 and the population size";
 }
 
-// The designs (n, c) of the table with c <= n.
+// The designs (n, c) of the table with c <= n, counted without listing them.
 int64_t DesignCount(const CountRange& samples, const CountRange& cutpoints) {
     int64_t count = 0;
     for (const int32_t n : samples.Values()) {

@@ -11,8 +11,9 @@ std::vector<DesignFigures> EvaluateTable(const DiseasedPopulation& population,
                                          const CountRange& samples, const CountRange& cutpoints,
                                          const ErrorLevels& levels) {
     std::vector<DesignFigures> rows;
+    const std::vector<int32_t> cutpointValues = cutpoints.Values();
     for (const int32_t n : samples.Values()) {
-        for (const int32_t c : cutpoints.Values()) {
+        for (const int32_t c : cutpointValues) {
             if (c > n) break;
             try {
                 rows.push_back(EvaluateDesign(population, n, c, levels));
