@@ -16,14 +16,14 @@ namespace {
 
 using Absentia::OperatingPoint;
 
-// The prevalence as the calculation used it: a proportion, as in the
-// sample-size result.
-double Proportion(const OperatingPoint& point) { return point.Prevalence.Percent / 100; }
+// The prevalence in percent, as the range gave it, so that every row reads
+// diseased = Round(N x prevalence / 100).
+double Percent(const OperatingPoint& point) { return point.Prevalence.Percent; }
 
 void PrintJson(const std::vector<OperatingPoint>& curve, std::ostream& out) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const OperatingPoint& point : curve)
-        rows.push_back({{"prevalence", Proportion(point)},
+        rows.push_back({{"prevalence", Percent(point)},
                         {"diseased", point.Diseased},
                         {"p_declared_free", point.PDeclaredFree}});
     out << DumpJson(rows) << '\n';
@@ -32,7 +32,7 @@ void PrintJson(const std::vector<OperatingPoint>& curve, std::ostream& out) {
 void PrintCsv(const std::vector<OperatingPoint>& curve, std::ostream& out) {
     out << CsvLine({"prevalence", "diseased", "p_declared_free"});
     for (const OperatingPoint& point : curve)
-        out << CsvLine({CsvReal(Proportion(point)), std::to_string(point.Diseased),
+        out << CsvLine({CsvReal(Percent(point)), std::to_string(point.Diseased),
                         CsvReal(point.PDeclaredFree)});
 }
 

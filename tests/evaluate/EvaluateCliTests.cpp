@@ -146,8 +146,8 @@ TEST(CliCurve, TextJsonAndCsv) {
     ASSERT_EQ(asJson.Status, 0) << asJson.Err;
     const json rows = json::parse(asJson.Out);
     ASSERT_EQ(rows.size(), 5u);
-    // The prevalence as a proportion, as in the sample-size result.
-    EXPECT_EQ(rows[1]["prevalence"], 0.005);
+    // The prevalence in percent, as the range gave it.
+    EXPECT_EQ(rows[1]["prevalence"], 0.5);
     EXPECT_EQ(rows[1]["diseased"], 2);
     // No diseased unit among 50 of 500 when 2 are diseased: C(498, 50) / C(500, 50).
     EXPECT_NEAR(rows[1]["p_declared_free"].get<double>(), 0.8098196392785572, 1e-12);
