@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev locales
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth x11-apps imagemagick
 )
