@@ -79,7 +79,7 @@ void TAbsentiaMainForm::BuildSampleSizeTab() {
     Label4 = AutoSizeLabel(GroupBox3, "Label4", "%", 248, 24);
     ssNumDisRadioButton = Radio(GroupBox3, "ssNumDisRadioButton", "Number of Diseased Elements",
                                 QRect(8, 64, 161, 17));
-    ssDisSpinEdit = NewSpinEdit(GroupBox3, "ssDisSpinEdit", 0, 0, 99999999, QRect(176, 56, 81, 22));
+    ssDisSpinEdit = NewSpinEdit(GroupBox3, "ssDisSpinEdit", 0, 0, MostDiseasedUnits, QRect(176, 56, 81, 22));
     ssDisSpinEdit->setEnabled(false);
 }
 
@@ -115,7 +115,7 @@ void TAbsentiaMainForm::BuildAnalysisTab() {
     Label9 = AutoSizeLabel(PrevalenceGroupBox, "Label9", "%", 248, 24);
     NumDisRadioButton = Radio(PrevalenceGroupBox, "NumDisRadioButton", "Number of Diseased Animals",
                               QRect(8, 56, 161, 17));
-    DisSpinEdit = NewSpinEdit(PrevalenceGroupBox, "DisSpinEdit", 0, 0, 99999999, QRect(176, 48, 81, 22));
+    DisSpinEdit = NewSpinEdit(PrevalenceGroupBox, "DisSpinEdit", 0, 0, MostDiseasedUnits, QRect(176, 48, 81, 22));
     DisSpinEdit->setEnabled(false);
 
     AnalyseCalcButton = Button(tab, "AnalyseCalcButton", "Calculate", QRect(424, 256, 81, 25));
