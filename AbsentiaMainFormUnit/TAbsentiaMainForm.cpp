@@ -273,7 +273,11 @@ bool TAbsentiaMainForm::LeaveFocusedField() {
     return FLastPrevalenceValid;
 }
 
+// An open results window would otherwise go on showing the answer to earlier
+// inputs beside a calculation that stops with a message; it is hidden when
+// the calculation starts, and showing the new result brings it back.
 void TAbsentiaMainForm::CalcButtonClick() {
+    SSResultsForm->hide();
     // A value typed and confirmed with Enter is taken in as leaving the field
     // would, so the number of diseased units belongs to the prevalence used.
     if (!LeaveFocusedField()) return;
@@ -281,18 +285,21 @@ void TAbsentiaMainForm::CalcButtonClick() {
 }
 
 void TAbsentiaMainForm::AnalyseCalcButtonClick() {
+    AnalysisResultsForm->hide();
     if (!LeaveFocusedField()) return;
     Absentia::AnalyseCalcButtonClick(*this, CalcState);
 }
 
 void TAbsentiaMainForm::MakeVisibleTabsCalculateDefault() {
     QWidget* shown = PageControl1->currentWidget();
+    // A Calculate button that got the focus back with its tab is default only
+    // while it keeps the focus; setting it anew, from not default, makes it
+    // the one the window returns to when the focus moves on. Otherwise the
+    // other tab's hidden button would be, and Enter would do nothing.
+    CalcButton->setDefault(false);
+    AnalyseCalcButton->setDefault(false);
     if (shown == SampleSizeTabSheet) CalcButton->setDefault(true);
     else if (shown == AnalysisTabSheet) AnalyseCalcButton->setDefault(true);
-    else {
-        CalcButton->setDefault(false);
-        AnalyseCalcButton->setDefault(false);
-    }
 }
 
 double TAbsentiaMainForm::GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens,
