@@ -46,6 +46,10 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     setWindowTitle(Labels::Caption);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The main window keeps the activation and the focus the search gives
+    // back; a window manager would otherwise activate this window when it
+    // first maps it, after the main window has been activated.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
     ProgramTitleLabel->setText("");
     ExitButton->setDefault(true);
 
@@ -97,5 +101,4 @@ void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts) {
     FormShow(texts);
     show();
     raise();
-    activateWindow();
 }

@@ -115,6 +115,21 @@ private slots:
         QVERIFY(SSText("LExplanation").startsWith("If a random sample of 542 units is taken from a population of 20000"));
     }
 
+    // The sample-size results window shows beside the main window, which
+    // keeps the activation and puts the focus in the sensitivity: also for
+    // the first search, whose window a window manager would otherwise
+    // activate as it maps it, after the search has set the focus.
+    void searchLeavesTheFocusInTheSensitivity() {
+        for (int search = 1; search <= 2; ++search) {
+            EnterExample("ss");
+            Click(Button("CalcButton"));
+            QVERIFY(QTest::qWaitForWindowExposed(SSResultsForm));
+            QTest::qWait(300);
+            QCOMPARE(QApplication::activeWindow(), FForm);
+            QCOMPARE(QApplication::focusWidget(), Field("ssSensEdit"));
+        }
+    }
+
     void analysisThroughTheWindow_data() {
         QTest::addColumn<QString>("sampleSize");
         QTest::addColumn<QString>("reactors");
