@@ -3,12 +3,14 @@
 
 #include "TAbsentiaMainForm.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -39,6 +41,25 @@ void SetHelpContext(QWidget* control, int helpContext) {
     control->setProperty(HelpTopics::HelpContextProperty, helpContext);
 }
 
+// The list keeps its width, and a fixed-pitch face at its height is wider
+// than the one it was laid out for: the letter spacing is tightened until the
+// widest line the search writes fits beside the vertical scrollbar, so that
+// no digit is cut when the scrollbar appears.
+void FitIterationLinesBesideScrollbar(QListWidget* list) {
+    const QString widestLine =
+        QString::fromStdString(Absentia::TIterationLine{999, 9999999, 9999999, 0.999999}.Text());
+    const int available = list->width() - 2 * list->frameWidth() -
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) -
+                          2 * TIterationListDelegate::TextIndent;  // as far from the scrollbar as from the left
+    QFont font = list->font();
+    const bool percentSet = font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() > 0;
+    qreal percent = percentSet ? font.letterSpacing() : 100;
+    // Half the advance is the least a line stays legible with.
+    while (QFontMetricsF(font).horizontalAdvance(widestLine) > available && percent > 50)
+        font.setLetterSpacing(QFont::PercentageSpacing, --percent);
+    list->setFont(font);
+}
+
 }  // namespace
 
 void TAbsentiaMainForm::BuildSampleSizeTab() {
@@ -51,6 +72,7 @@ void TAbsentiaMainForm::BuildSampleSizeTab() {
     SSListBox->setFont(OrvantaFonts::Terminal());
     SSListBox->setUniformItemSizes(true);
     SSListBox->setItemDelegate(new TIterationListDelegate(SSListBox));
+    FitIterationLinesBesideScrollbar(SSListBox);
     Label6 = AutoSizeLabel(tab, "Label6", Absentia::IterationListHeader, 16, 24);
 
     CalcButton = Button(tab, "CalcButton", "Calculate", QRect(424, 256, 81, 25));

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "GuiTestSupport.h"
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
+#include "TIterationListDelegate.h"
 #include "TSSResultsForm.h"
 #include "TSpinEdit.h"
 
@@ -128,6 +130,28 @@ private slots:
             QCOMPARE(QApplication::activeWindow(), FForm);
             QCOMPARE(QApplication::focusWidget(), Field("ssSensEdit"));
         }
+    }
+
+    // Enough lines for the vertical scrollbar: the narrower viewport still
+    // shows every digit of every line.
+    void iterationListShowsEveryDigitBesideItsScrollbar() {
+        Type("ssSensEdit", "90");
+        Type("ssSpecEdit", "85");
+        Type("ssPrevEdit", "4");
+        Type("ssPopSpinEdit", "2000");
+        MoveFocusTo(Field("ssSensEdit"));
+        FMessages->QueueAnswer(QMessageBox::Yes);
+        Click(Button("CalcButton"));
+        QCOMPARE(FMessages->SeenTexts(), QStringList{"This calculation could take a very long time.  Continue?"});
+        QListWidget* list = IterationList();
+        QCOMPARE(list->count(), 21);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        const QFontMetricsF metrics(list->font());
+        qreal widest = 0;
+        for (const QString& line : ListLines()) widest = qMax(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(TIterationListDelegate::TextIndent + widest <= list->viewport()->width(),
+                 qPrintable(QString("%1 + %2 > %3").arg(TIterationListDelegate::TextIndent).arg(widest)
+                                .arg(list->viewport()->width())));
     }
 
     void analysisThroughTheWindow_data() {

@@ -47,6 +47,20 @@ int main(int argc, char** argv) {
     SSResultsForm->hide();
     Save(form, out.filePath("tab_sample_size.png"));
 
+    // A search long enough for the list's scrollbar (it asks first: Yes).
+    messages.QueueAnswer(QMessageBox::Yes);
+    TypeInto(Find<QLineEdit>(form, "ssSpecEdit"), "85");
+    TypeInto(Find<QLineEdit>(form, "ssPrevEdit"), "4");
+    TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "2000");
+    MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
+    Find<QPushButton>(form, "CalcButton")->click();
+    SSResultsForm->hide();
+    Save(form, out.filePath("tab_sample_size_scrollbar.png"));
+    TypeInto(Find<QLineEdit>(form, "ssSpecEdit"), "95");
+    TypeInto(Find<QLineEdit>(form, "ssPrevEdit"), "5");
+    TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "100000");
+    MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
+
     TypeInto(Find<QLineEdit>(form, "SamSizeSpinEdit"), "398");
     TypeInto(Find<QLineEdit>(form, "PosSpinEdit"), "27");
     Find<QPushButton>(form, "AnalyseCalcButton")->click();
