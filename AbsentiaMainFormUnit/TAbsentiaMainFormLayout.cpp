@@ -93,11 +93,14 @@ void TAbsentiaMainForm::BuildSampleSizeTab() {
 
     GroupBox3 = GroupBox(tab, "GroupBox3", "Prevalence", QRect(240, 145, 273, 99));
     SetHelpContext(GroupBox3, 12);
+    // The frame's title takes 18 pixels above the frame, not a line through
+    // the title: the first row sits 2 pixels lower than first laid out, clear
+    // of the frame.
     ssMinExpPrevRadioButton = Radio(GroupBox3, "ssMinExpPrevRadioButton",
-                                    "Minimum Expected Prevalence", QRect(8, 16, 169, 17));
+                                    "Minimum Expected Prevalence", QRect(8, 18, 169, 17));
     ssMinExpPrevRadioButton->setChecked(true);
-    Label19 = AutoSizeLabel(GroupBox3, "Label19", "(Maximum Acceptable Prevalence)", 8, 32);
-    ssPrevEdit = Edit(GroupBox3, "ssPrevEdit", "0", QRect(176, 16, 65, 21));
+    Label19 = AutoSizeLabel(GroupBox3, "Label19", "(Maximum Acceptable Prevalence)", 8, 34);
+    ssPrevEdit = Edit(GroupBox3, "ssPrevEdit", "0", QRect(176, 18, 65, 21));
     Label4 = AutoSizeLabel(GroupBox3, "Label4", "%", 248, 24);
     ssNumDisRadioButton = Radio(GroupBox3, "ssNumDisRadioButton", "Number of Diseased Elements",
                                 QRect(8, 64, 161, 17));
@@ -130,10 +133,11 @@ void TAbsentiaMainForm::BuildAnalysisTab() {
 
     PrevalenceGroupBox = GroupBox(tab, "PrevalenceGroupBox", "Prevalence", QRect(240, 152, 273, 89));
     SetHelpContext(PrevalenceGroupBox, 12);
+    // The prevalence field 2 pixels lower than first laid out, clear of the frame.
     MinExpPrevRadioButton = Radio(PrevalenceGroupBox, "MinExpPrevRadioButton",
                                   "Minimum Expected Prevalence", QRect(8, 24, 169, 17));
     MinExpPrevRadioButton->setChecked(true);
-    PrevEdit = Edit(PrevalenceGroupBox, "PrevEdit", "0", QRect(176, 16, 65, 21));
+    PrevEdit = Edit(PrevalenceGroupBox, "PrevEdit", "0", QRect(176, 18, 65, 21));
     Label9 = AutoSizeLabel(PrevalenceGroupBox, "Label9", "%", 248, 24);
     NumDisRadioButton = Radio(PrevalenceGroupBox, "NumDisRadioButton", "Number of Diseased Animals",
                               QRect(8, 56, 161, 17));
