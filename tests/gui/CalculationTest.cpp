@@ -126,7 +126,7 @@ private slots:
             EnterExample("ss");
             Click(Button("CalcButton"));
             QVERIFY(QTest::qWaitForWindowExposed(SSResultsForm));
-            QTest::qWait(300);
+            QTest::qWait(300);  // time for a window manager to act on the mapped window
             QCOMPARE(QApplication::activeWindow(), FForm);
             QCOMPARE(QApplication::focusWidget(), Field("ssSensEdit"));
         }

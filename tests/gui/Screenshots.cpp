@@ -1,4 +1,5 @@
-// Saves pictures of the three tabs and both results windows after real
+// Saves pictures of the three tabs (the Sample Size tab also with a list
+// long enough for its scrollbar) and both results windows after real
 // calculations, for looking over the layout:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/gui/absentia-screenshots DIR
 // Each window is saved on its own (its contents as drawn), and the whole
