@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "AnalysisResultsWording.h"
 #include "CalcSettings.h"
 #include "GetProb.h"
@@ -142,11 +144,13 @@ void TAbsentiaMainForm::ssPrevEditExit() {
 }
 
 void TAbsentiaMainForm::PopSpinEditExit() {
+    LimitDiseasedUnits(PopSpinEdit->Value());
     PrevEditExit();
     ssPopSpinEdit->SetValue(PopSpinEdit->Value());
 }
 
 void TAbsentiaMainForm::ssPopSpinEditExit() {
+    LimitDiseasedUnits(ssPopSpinEdit->Value());
     ssPrevEditExit();
     PopSpinEdit->SetValue(ssPopSpinEdit->Value());
 }
@@ -163,8 +167,30 @@ void TAbsentiaMainForm::ssDisSpinEditChange() {
 
 // Entering a number-of-diseased field limits it by its tab's population; the
 // value itself is brought into the new range only when left, stepped or set.
-void TAbsentiaMainForm::DisSpinEditEnter() { DisSpinEdit->SetMaxValue(PopSpinEdit->Value()); }
-void TAbsentiaMainForm::ssDisSpinEditEnter() { ssDisSpinEdit->SetMaxValue(ssPopSpinEdit->Value()); }
+void TAbsentiaMainForm::DisSpinEditEnter() {
+    DisSpinEdit->SetMaxValue(DiseasedUnitsLimit(PopSpinEdit->Value()));
+}
+void TAbsentiaMainForm::ssDisSpinEditEnter() {
+    ssDisSpinEdit->SetMaxValue(DiseasedUnitsLimit(ssPopSpinEdit->Value()));
+}
+
+// A population left on either tab limits both number-of-diseased fields
+// before anything is converted: the conversion on one tab is mirrored into
+// the other before the other population is set, and a limit left from an
+// earlier population would clamp the new number of diseased units. The
+// limit is the population as typed, the one the conversion uses; the other
+// tab's population, brought into its own range, does not replace it.
+void TAbsentiaMainForm::LimitDiseasedUnits(int32_t population) {
+    const int32_t limit = DiseasedUnitsLimit(population);
+    DisSpinEdit->SetMaxValue(limit);
+    ssDisSpinEdit->SetMaxValue(limit);
+}
+
+// A population of 0 (or a negative one typed) gives the limit 0, which equals
+// the minimum and so, for a spin field, means no range at all.
+int32_t TAbsentiaMainForm::DiseasedUnitsLimit(int32_t population) {
+    return std::clamp<int32_t>(population, 0, MostDiseasedUnits);
+}
 
 void TAbsentiaMainForm::MinExpPrevRadioButtonClick() {
     PrevEdit->setEnabled(true);
@@ -247,7 +273,11 @@ bool TAbsentiaMainForm::LeaveFocusedField() {
     return FLastPrevalenceValid;
 }
 
+// An open results window would otherwise go on showing the answer to earlier
+// inputs beside a calculation that stops with a message; it is hidden when
+// the calculation starts, and showing the new result brings it back.
 void TAbsentiaMainForm::CalcButtonClick() {
+    SSResultsForm->hide();
     // A value typed and confirmed with Enter is taken in as leaving the field
     // would, so the number of diseased units belongs to the prevalence used.
     if (!LeaveFocusedField()) return;
@@ -255,18 +285,21 @@ void TAbsentiaMainForm::CalcButtonClick() {
 }
 
 void TAbsentiaMainForm::AnalyseCalcButtonClick() {
+    AnalysisResultsForm->hide();
     if (!LeaveFocusedField()) return;
     Absentia::AnalyseCalcButtonClick(*this, CalcState);
 }
 
 void TAbsentiaMainForm::MakeVisibleTabsCalculateDefault() {
     QWidget* shown = PageControl1->currentWidget();
+    // A Calculate button that got the focus back with its tab is default only
+    // while it keeps the focus; setting it anew, from not default, makes it
+    // the one the window returns to when the focus moves on. Otherwise the
+    // other tab's hidden button would be, and Enter would do nothing.
+    CalcButton->setDefault(false);
+    AnalyseCalcButton->setDefault(false);
     if (shown == SampleSizeTabSheet) CalcButton->setDefault(true);
     else if (shown == AnalysisTabSheet) AnalyseCalcButton->setDefault(true);
-    else {
-        CalcButton->setDefault(false);
-        AnalyseCalcButton->setDefault(false);
-    }
 }
 
 double TAbsentiaMainForm::GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens,

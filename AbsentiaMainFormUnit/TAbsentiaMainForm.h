@@ -85,6 +85,9 @@ public:
     // of this window's Options tab.
     double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec) const;
 
+    // The most diseased units a number-of-diseased field holds, whatever the population.
+    static constexpr int32_t MostDiseasedUnits = 99999999;
+
     // The help window, once opened; for finding out what it shows.
     THelpWindow* HelpWindow() const;
 
@@ -141,9 +144,13 @@ private:
     void ConnectHandlers();
     void MakeVisibleTabsCalculateDefault();
 
-    // Algorithm A on one tab's fields; false when "Invalid prevalence" was shown.
+    // Both number-of-diseased fields limited by a population.
+    void LimitDiseasedUnits(int32_t population);
+    static int32_t DiseasedUnitsLimit(int32_t population);
+    // A prevalence to a number of diseased units on one tab's fields; false
+    // when "Invalid prevalence" was shown.
     bool PrevalenceToDiseased(QLineEdit* prevEdit, TSpinEdit* popSpinEdit, TSpinEdit* disSpinEdit);
-    // Algorithm B on one tab's fields.
+    // A number of diseased units to a prevalence on one tab's fields.
     void DiseasedToPrevalence(TSpinEdit* disSpinEdit, TSpinEdit* popSpinEdit, QLineEdit* prevEdit);
     // Runs what leaving the focused field would run, without moving the focus;
     // false when that reported an invalid prevalence.

@@ -3,12 +3,14 @@
 
 #include "TAbsentiaMainForm.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -39,6 +41,25 @@ void SetHelpContext(QWidget* control, int helpContext) {
     control->setProperty(HelpTopics::HelpContextProperty, helpContext);
 }
 
+// The list keeps its width, and a fixed-pitch face at its height is wider
+// than the one it was laid out for: the letter spacing is tightened until the
+// widest line the search writes fits beside the vertical scrollbar, so that
+// no digit is cut when the scrollbar appears.
+void FitIterationLinesBesideScrollbar(QListWidget* list) {
+    const QString widestLine =
+        QString::fromStdString(Absentia::TIterationLine{999, 9999999, 9999999, 0.999999}.Text());
+    const int available = list->width() - 2 * list->frameWidth() -
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) -
+                          2 * TIterationListDelegate::TextIndent;  // as far from the scrollbar as from the left
+    QFont font = list->font();
+    const bool percentSet = font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() > 0;
+    qreal percent = percentSet ? font.letterSpacing() : 100;
+    // Half the advance is the least a line stays legible with.
+    while (QFontMetricsF(font).horizontalAdvance(widestLine) > available && percent > 50)
+        font.setLetterSpacing(QFont::PercentageSpacing, --percent);
+    list->setFont(font);
+}
+
 }  // namespace
 
 void TAbsentiaMainForm::BuildSampleSizeTab() {
@@ -51,6 +72,7 @@ void TAbsentiaMainForm::BuildSampleSizeTab() {
     SSListBox->setFont(OrvantaFonts::Terminal());
     SSListBox->setUniformItemSizes(true);
     SSListBox->setItemDelegate(new TIterationListDelegate(SSListBox));
+    FitIterationLinesBesideScrollbar(SSListBox);
     Label6 = AutoSizeLabel(tab, "Label6", Absentia::IterationListHeader, 16, 24);
 
     CalcButton = Button(tab, "CalcButton", "Calculate", QRect(424, 256, 81, 25));
@@ -71,15 +93,18 @@ void TAbsentiaMainForm::BuildSampleSizeTab() {
 
     GroupBox3 = GroupBox(tab, "GroupBox3", "Prevalence", QRect(240, 145, 273, 99));
     SetHelpContext(GroupBox3, 12);
+    // The frame's title takes 18 pixels above the frame, not a line through
+    // the title: the first row sits 2 pixels lower than first laid out, clear
+    // of the frame.
     ssMinExpPrevRadioButton = Radio(GroupBox3, "ssMinExpPrevRadioButton",
-                                    "Minimum Expected Prevalence", QRect(8, 16, 169, 17));
+                                    "Minimum Expected Prevalence", QRect(8, 18, 169, 17));
     ssMinExpPrevRadioButton->setChecked(true);
-    Label19 = AutoSizeLabel(GroupBox3, "Label19", "(Maximum Acceptable Prevalence)", 8, 32);
-    ssPrevEdit = Edit(GroupBox3, "ssPrevEdit", "0", QRect(176, 16, 65, 21));
+    Label19 = AutoSizeLabel(GroupBox3, "Label19", "(Maximum Acceptable Prevalence)", 8, 34);
+    ssPrevEdit = Edit(GroupBox3, "ssPrevEdit", "0", QRect(176, 18, 65, 21));
     Label4 = AutoSizeLabel(GroupBox3, "Label4", "%", 248, 24);
     ssNumDisRadioButton = Radio(GroupBox3, "ssNumDisRadioButton", "Number of Diseased Elements",
                                 QRect(8, 64, 161, 17));
-    ssDisSpinEdit = NewSpinEdit(GroupBox3, "ssDisSpinEdit", 0, 0, 99999999, QRect(176, 56, 81, 22));
+    ssDisSpinEdit = NewSpinEdit(GroupBox3, "ssDisSpinEdit", 0, 0, MostDiseasedUnits, QRect(176, 56, 81, 22));
     ssDisSpinEdit->setEnabled(false);
 }
 
@@ -108,14 +133,15 @@ void TAbsentiaMainForm::BuildAnalysisTab() {
 
     PrevalenceGroupBox = GroupBox(tab, "PrevalenceGroupBox", "Prevalence", QRect(240, 152, 273, 89));
     SetHelpContext(PrevalenceGroupBox, 12);
+    // The prevalence field 2 pixels lower than first laid out, clear of the frame.
     MinExpPrevRadioButton = Radio(PrevalenceGroupBox, "MinExpPrevRadioButton",
                                   "Minimum Expected Prevalence", QRect(8, 24, 169, 17));
     MinExpPrevRadioButton->setChecked(true);
-    PrevEdit = Edit(PrevalenceGroupBox, "PrevEdit", "0", QRect(176, 16, 65, 21));
+    PrevEdit = Edit(PrevalenceGroupBox, "PrevEdit", "0", QRect(176, 18, 65, 21));
     Label9 = AutoSizeLabel(PrevalenceGroupBox, "Label9", "%", 248, 24);
     NumDisRadioButton = Radio(PrevalenceGroupBox, "NumDisRadioButton", "Number of Diseased Animals",
                               QRect(8, 56, 161, 17));
-    DisSpinEdit = NewSpinEdit(PrevalenceGroupBox, "DisSpinEdit", 0, 0, 99999999, QRect(176, 48, 81, 22));
+    DisSpinEdit = NewSpinEdit(PrevalenceGroupBox, "DisSpinEdit", 0, 0, MostDiseasedUnits, QRect(176, 48, 81, 22));
     DisSpinEdit->setEnabled(false);
 
     AnalyseCalcButton = Button(tab, "AnalyseCalcButton", "Calculate", QRect(424, 256, 81, 25));

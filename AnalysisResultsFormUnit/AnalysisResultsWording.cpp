@@ -1,5 +1,7 @@
 #include "AnalysisResultsWording.h"
 
+#include <cmath>
+
 #include "FormulaName.h"
 #include "NumberHelpers.h"
 
@@ -7,8 +9,11 @@ namespace Absentia {
 
 namespace {
 
-using NumberHelpers::FormatFixed;
 using NumberHelpers::FormatInt;
+
+bool WritesZero(const std::string& text) {
+    return text.find_first_of("123456789") == std::string::npos;
+}
 
 // The pieces the sentences are made of, each in its own format.
 struct Pieces {
@@ -17,9 +22,9 @@ struct Pieces {
 
 Pieces ComposePieces(const TCalcState& s) {
     return {FormatInt(s.NumReactors, 1), FormatInt(s.SamSize, 1),
-            FormatFixed(static_cast<long double>(s.Prev) * 100, 4, 2),
-            FormatFixed((1.0L - s.CumProb) * 100, 3, 2),
-            FormatFixed(static_cast<long double>(s.DisFreeProb) * 100, 3, 2)};
+            FormatFigure(static_cast<long double>(s.Prev) * 100, 4, 2),
+            FormatFigure((1.0L - s.CumProb) * 100, 3, 2),
+            FormatFigure(static_cast<long double>(s.DisFreeProb) * 100, 3, 2)};
 }
 
 // The null hypothesis is rejected when CumProb < alpha; the comparisons with
@@ -50,6 +55,14 @@ std::string Conclusion(const TCalcState& s, const Pieces& p, double alpha, doubl
 
 }  // namespace
 
+std::string FormatFigure(long double value, int decimals, int width) {
+    const std::string text = NumberHelpers::FormatFixed(value, decimals, width);
+    // A rounding below zero carries no meaning a reader could use: "-0.000%".
+    if (std::isfinite(value) && value < 0 && WritesZero(text))
+        return NumberHelpers::FormatFixed(0.0L, decimals, width);
+    return text;
+}
+
 AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
                                                  const CalcSettings& settings) {
     // Read as typed; a text that is not a number gives the conversion's
@@ -59,8 +72,8 @@ AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
     const Pieces p = ComposePieces(state);
 
     AnalysisResultsTexts texts;
-    texts.NullValue = FormatFixed(state.CumProb, 6, 2);
-    texts.AltValue = FormatFixed(1.0L - state.DisFreeProb, 6, 2);
+    texts.NullValue = FormatFigure(state.CumProb, 6, 2);
+    texts.AltValue = FormatFigure(1.0L - state.DisFreeProb, 6, 2);
     texts.NullText = "This is the probability of observing " + p.x + " reactors or fewer in a sample" +
                      " of " + p.n + " animals from a population with a disease prevalence" + " of " +
                      p.prevalence + "%.";

@@ -19,6 +19,12 @@ struct AnalysisResultsTexts {
 AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
                                                  const CalcSettings& settings);
 
+// A figure of the window in fixed notation with `decimals` decimals, padded
+// to `width`, as NumberHelpers::FormatFixed writes it; but a negative value
+// that writes as zero (1 - a sum that rounding carried just above 1) is
+// written without its sign.
+std::string FormatFigure(long double value, int decimals, int width);
+
 namespace AnalysisResultsLabels {
 inline constexpr const char* Caption = "Absentia Analysis";
 inline constexpr const char* GroupBox1 = "Null Hypothesis";

@@ -46,6 +46,10 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     setWindowTitle(Labels::Caption);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The main window keeps the activation and the focus the search gives
+    // back; a window manager would otherwise activate this window when it
+    // first maps it, after the main window has been activated.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
     ProgramTitleLabel->setText("");
     ExitButton->setDefault(true);
 
@@ -58,8 +62,10 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     CalcGroupBox = GroupBox(this, "CalcGroupBox", "CalcGroupBox", QRect(9, 129, 505, 105));
     Label6 = FixedLabel(CalcGroupBox, "Label6", RowNamesOnLines(Labels::Label6), QRect(72, 32, 113, 57),
                         Qt::AlignLeft | Qt::AlignTop, false);
-    Label7 = AutoSizeLabel(CalcGroupBox, "Label7", Labels::Label7, 248, 16);
-    Label8 = AutoSizeLabel(CalcGroupBox, "Label8", Labels::Label8, 344, 16);
+    // The frame's title takes 18 pixels above the frame: the column headings
+    // and the explanation sit 2 pixels lower than first laid out, clear of it.
+    Label7 = AutoSizeLabel(CalcGroupBox, "Label7", Labels::Label7, 248, 18);
+    Label8 = AutoSizeLabel(CalcGroupBox, "Label8", Labels::Label8, 344, 18);
     Ltype1 = AutoSizeLabel(CalcGroupBox, "Ltype1", "Ltype1", 240, 32);
     Ltype2 = AutoSizeLabel(CalcGroupBox, "Ltype2", "Ltype2", 240, 45);
     Lsens = AutoSizeLabel(CalcGroupBox, "Lsens", "Lsens", 240, 59);
@@ -70,7 +76,7 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     LTSpec = AutoSizeLabel(CalcGroupBox, "LTSpec", "LTSpec", 341, 71);
 
     GroupBox2 = GroupBox(this, "GroupBox2", Labels::GroupBox2, QRect(8, 240, 505, 65));
-    LExplanation = FixedLabel(GroupBox2, "LExplanation", "LExplanation", QRect(24, 16, 465, 41),
+    LExplanation = FixedLabel(GroupBox2, "LExplanation", "LExplanation", QRect(24, 18, 465, 41),
                               Qt::AlignLeft | Qt::AlignTop, true);
 
     // Exit first: it is the only control that takes the focus.
@@ -97,5 +103,4 @@ void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts) {
     FormShow(texts);
     show();
     raise();
-    activateWindow();
 }

@@ -2,7 +2,8 @@
 // The sample-size results window: the sample size and cut-point found, the
 // achieved error levels and herd-level sensitivity and specificity beside their
 // targets, the formula used and a sentence that explains the result. It stays
-// on top of the other windows; Exit (the default button) and the close box hide it.
+// on top of the other windows but is not activated when shown; Exit (the
+// default button) and the close box hide it.
 
 #include "SSResultsWording.h"
 #include "TOrvantaMasterForm.h"
@@ -27,7 +28,8 @@ public:
 
     // Fills every text of the window.
     void FormShow(const Absentia::SSResultsTexts& texts);
-    // Fills the texts, shows the window without waiting for it and brings it to the front.
+    // Fills the texts, shows the window without waiting for it and brings it
+    // to the front, without taking the activation from the main window.
     void Present(const Absentia::SSResultsTexts& texts);
 };
 

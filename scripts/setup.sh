@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libcli11-dev nlohmann-json3-dev locales
   fonts-liberation2 fonts-dejavu-core fontconfig
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps imagemagick openbox x11-utils
 )
 
 missing=()

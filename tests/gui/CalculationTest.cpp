@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "GuiTestSupport.h"
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
+#include "TIterationListDelegate.h"
 #include "TSSResultsForm.h"
 #include "TSpinEdit.h"
 
@@ -113,6 +115,43 @@ private slots:
         QCOMPARE(SSText("LCutpoint"), "9");
         QCOMPARE(SSText("Ltype1"), "0.0500");
         QVERIFY(SSText("LExplanation").startsWith("If a random sample of 542 units is taken from a population of 20000"));
+    }
+
+    // The sample-size results window shows beside the main window, which
+    // keeps the activation and puts the focus in the sensitivity: also for
+    // the first search, whose window a window manager would otherwise
+    // activate as it maps it, after the search has set the focus.
+    void searchLeavesTheFocusInTheSensitivity() {
+        for (int search = 1; search <= 2; ++search) {
+            EnterExample("ss");
+            Click(Button("CalcButton"));
+            QVERIFY(QTest::qWaitForWindowExposed(SSResultsForm));
+            QTest::qWait(300);  // time for a window manager to act on the mapped window
+            QCOMPARE(QApplication::activeWindow(), FForm);
+            QCOMPARE(QApplication::focusWidget(), Field("ssSensEdit"));
+        }
+    }
+
+    // Enough lines for the vertical scrollbar: the narrower viewport still
+    // shows every digit of every line.
+    void iterationListShowsEveryDigitBesideItsScrollbar() {
+        Type("ssSensEdit", "90");
+        Type("ssSpecEdit", "85");
+        Type("ssPrevEdit", "4");
+        Type("ssPopSpinEdit", "2000");
+        MoveFocusTo(Field("ssSensEdit"));
+        FMessages->QueueAnswer(QMessageBox::Yes);
+        Click(Button("CalcButton"));
+        QCOMPARE(FMessages->SeenTexts(), QStringList{"This calculation could take a very long time.  Continue?"});
+        QListWidget* list = IterationList();
+        QCOMPARE(list->count(), 21);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        const QFontMetricsF metrics(list->font());
+        qreal widest = 0;
+        for (const QString& line : ListLines()) widest = qMax(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(TIterationListDelegate::TextIndent + widest <= list->viewport()->width(),
+                 qPrintable(QString("%1 + %2 > %3").arg(TIterationListDelegate::TextIndent).arg(widest)
+                                .arg(list->viewport()->width())));
     }
 
     void analysisThroughTheWindow_data() {
@@ -219,6 +258,30 @@ private slots:
         QVERIFY(!AnalysisResultsForm->isVisible());
     }
 
+    // A Calculate button clicked on each tab is the one that had the focus
+    // when its tab comes up again; Enter in a field must still calculate there.
+    void enterCalculatesOnTheShownTabAfterBothWereClicked_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("back to Analyse Results") << "";
+        QTest::newRow("back to Sample Size") << "ss";
+    }
+    void enterCalculatesOnTheShownTabAfterBothWereClicked() {
+        QFETCH(QString, tab);
+        const QString other = tab.isEmpty() ? "ss" : "";
+        EnterExample(tab);
+        Type("SamSizeSpinEdit", "398");
+        Type("PosSpinEdit", "27");
+        Click(Button(tab.isEmpty() ? "AnalyseCalcButton" : "CalcButton"));
+        Click(Button(other.isEmpty() ? "AnalyseCalcButton" : "CalcButton"));
+        SSResultsForm->hide();
+        AnalysisResultsForm->hide();
+        Type(tab + "SensEdit", "90");
+        PressEnter();
+        QCOMPARE(FMessages->SeenTexts(), QStringList());
+        QVERIFY(tab.isEmpty() ? AnalysisResultsForm->isVisible() : SSResultsForm->isVisible());
+        QVERIFY(tab.isEmpty() ? !SSResultsForm->isVisible() : !AnalysisResultsForm->isVisible());
+    }
+
     void enterOnTheOptionsTabCalculatesNothing() {
         EnterExample("ss");
         TypeInto(Field("TypeILevelEdit"), "0.05");
@@ -270,6 +333,61 @@ private slots:
         QCOMPARE(ListLines().size(), 3);
         QVERIFY(!SSResultsForm->isVisible());
         QCOMPARE(FForm->focusWidget(), Field("ssSensEdit"));
+    }
+
+    // Both results windows are open; a calculation of one kind that ends
+    // without a result hides that kind's window and leaves the other.
+    void calculationWithoutAResultHidesItsOpenResultsWindow_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("formulaRadio");
+        QTest::addColumn<QStringList>("edits");  // field, text, field, text, ...
+        QTest::addColumn<bool>("enterInLastField");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList invalidInput{"Invalid input"};
+        QTest::newRow("Sample Size: invalid input") << "ss" << "" << QStringList{"ssSensEdit", ""} << false
+                                                    << invalidInput;
+        QTest::newRow("Sample Size: invalid prevalence") << "ss" << "" << QStringList{"ssPrevEdit", "abc"} << true
+                                                         << QStringList{"Invalid prevalence"};
+        QTest::newRow("Sample Size: no sample is large enough")
+            << "ss" << "TestInfPopRadioButton" << QStringList{"ssPopSpinEdit", "120"} << false
+            << QStringList{"Unable to achieve required accuracy by sampling every unit"};
+        QTest::newRow("Sample Size: long calculation declined")
+            << "ss" << "TestHyperRadioButton"
+            << QStringList{"ssSpecEdit", "85", "ssPrevEdit", "2", "ssPopSpinEdit", "5000"} << false
+            << QStringList{"This calculation could take a very long time.  Continue?"};
+        QTest::newRow("Analyse Results: invalid input") << "" << "" << QStringList{"PosSpinEdit", "500"} << false
+                                                        << invalidInput;
+        QTest::newRow("Analyse Results: invalid prevalence") << "" << "" << QStringList{"PrevEdit", "abc"} << true
+                                                             << QStringList{"Invalid prevalence"};
+    }
+    void calculationWithoutAResultHidesItsOpenResultsWindow() {
+        QFETCH(QString, tab);
+        QFETCH(QString, formulaRadio);
+        QFETCH(QStringList, edits);
+        QFETCH(bool, enterInLastField);
+        QFETCH(QStringList, messages);
+        EnterExample("");
+        Type("SamSizeSpinEdit", "398");
+        Type("PosSpinEdit", "27");
+        Click(Button("AnalyseCalcButton"));
+        EnterExample("ss");
+        Click(Button("CalcButton"));
+        QVERIFY(AnalysisResultsForm->isVisible() && SSResultsForm->isVisible());
+        QCOMPARE(FMessages->SeenTexts(), QStringList());
+
+        if (!formulaRadio.isEmpty()) Choose(formulaRadio);
+        for (qsizetype i = 0; i + 1 < edits.size(); i += 2) Type(edits[i], edits[i + 1]);
+        if (enterInLastField) {
+            PressEnter();
+        } else {
+            MoveFocusTo(Field(tab + "SensEdit"));
+            Click(Button(tab.isEmpty() ? "AnalyseCalcButton" : "CalcButton"));
+        }
+        QCOMPARE(FMessages->SeenTexts(), messages);
+        QWidget* failedKind = tab.isEmpty() ? static_cast<QWidget*>(AnalysisResultsForm) : SSResultsForm;
+        QWidget* otherKind = tab.isEmpty() ? static_cast<QWidget*>(SSResultsForm) : AnalysisResultsForm;
+        QVERIFY(!failedKind->isVisible());
+        QVERIFY(otherKind->isVisible());
     }
 
     void exitOfAResultsWindowHidesItUntilTheNextResult() {

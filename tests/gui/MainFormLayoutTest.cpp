@@ -68,9 +68,9 @@ private slots:
         Row("Label5", ss, {248, 120, -1, -1}, "Population Size");
         Row("ssPopSpinEdit", ss, {360, 112, 121, 22}, "100");
         Row("GroupBox3", ss, {240, 145, 273, 99}, "Prevalence");
-        Row("ssMinExpPrevRadioButton", "GroupBox3", {8, 16, 169, 17}, "Minimum Expected Prevalence");
-        Row("Label19", "GroupBox3", {8, 32, -1, -1}, "(Maximum Acceptable Prevalence)");
-        Row("ssPrevEdit", "GroupBox3", {176, 16, 65, 21}, "0");
+        Row("ssMinExpPrevRadioButton", "GroupBox3", {8, 18, 169, 17}, "Minimum Expected Prevalence");
+        Row("Label19", "GroupBox3", {8, 34, -1, -1}, "(Maximum Acceptable Prevalence)");
+        Row("ssPrevEdit", "GroupBox3", {176, 18, 65, 21}, "0");
         Row("Label4", "GroupBox3", {248, 24, -1, -1}, "%");
         Row("ssNumDisRadioButton", "GroupBox3", {8, 64, 161, 17}, "Number of Diseased Elements");
         Row("ssDisSpinEdit", "GroupBox3", {176, 56, 81, 22}, "0");
@@ -88,7 +88,7 @@ private slots:
         Row("PopSpinEdit", an, {360, 112, 129, 22}, "100");
         Row("PrevalenceGroupBox", an, {240, 152, 273, 89}, "Prevalence");
         Row("MinExpPrevRadioButton", "PrevalenceGroupBox", {8, 24, 169, 17}, "Minimum Expected Prevalence");
-        Row("PrevEdit", "PrevalenceGroupBox", {176, 16, 65, 21}, "0");
+        Row("PrevEdit", "PrevalenceGroupBox", {176, 18, 65, 21}, "0");
         Row("Label9", "PrevalenceGroupBox", {248, 24, -1, -1}, "%");
         Row("NumDisRadioButton", "PrevalenceGroupBox", {8, 56, 161, 17}, "Number of Diseased Animals");
         Row("DisSpinEdit", "PrevalenceGroupBox", {176, 48, 81, 22}, "0");
@@ -157,6 +157,32 @@ private slots:
         const int bannerTextStart = FForm->Label1->geometry().right() -
             FForm->Label1->fontMetrics().horizontalAdvance(FForm->Label1->text());
         QVERIFY(titleTextEnd < bannerTextStart);
+    }
+
+    // The group box frames and titles stay clear: each child lies within
+    // its box's contents, below the title and inside the frame.
+    void childrenOfGroupBoxesLieInsideTheirContents_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("AbsentiaMainForm") << "AbsentiaMainForm";
+        QTest::newRow("SSResultsForm") << "SSResultsForm";
+        QTest::newRow("AnalysisResultsForm") << "AnalysisResultsForm";
+    }
+    void childrenOfGroupBoxesLieInsideTheirContents() {
+        QFETCH(QString, window);
+        QWidget* shown = window == "AbsentiaMainForm" ? static_cast<QWidget*>(FForm)
+                         : window == "SSResultsForm"  ? static_cast<QWidget*>(SSResultsForm)
+                                                      : AnalysisResultsForm;
+        for (QGroupBox* box : shown->findChildren<QGroupBox*>()) {
+            const QRect contents = box->contentsRect();
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(contents.contains(child->geometry()),
+                         qPrintable(QString("%1 at (%2, %3, %4 x %5) leaves %6's contents (%7, %8, %9 x %10)")
+                                        .arg(child->objectName()).arg(child->x()).arg(child->y())
+                                        .arg(child->width()).arg(child->height()).arg(box->objectName())
+                                        .arg(contents.x()).arg(contents.y()).arg(contents.width())
+                                        .arg(contents.height())));
+            }
+        }
     }
 
     void spinFields_data() {
@@ -255,7 +281,7 @@ private slots:
         QVERIFY(SSResultsForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!AnalysisResultsForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(Find<QWidget>(SSResultsForm, "CalcGroupBox")->geometry(), QRect(9, 129, 505, 105));
-        QCOMPARE(Find<QWidget>(SSResultsForm, "LExplanation")->geometry(), QRect(24, 16, 465, 41));
+        QCOMPARE(Find<QWidget>(SSResultsForm, "LExplanation")->geometry(), QRect(24, 18, 465, 41));
         QCOMPARE(Find<QWidget>(AnalysisResultsForm, "ConcLabel")->geometry(), QRect(16, 24, 449, 49));
         QCOMPARE(Find<QWidget>(AnalysisResultsForm, "CalculationMethod")->geometry(), QRect(8, 192, 497, 17));
         // The bottom panel stays at the bottom of each window's own size.

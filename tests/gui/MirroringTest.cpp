@@ -1,7 +1,9 @@
 // The main window keeps the fields the two input tabs share in step, converts
 // between a prevalence and a number of diseased units, and checks prevalences.
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include "GuiTestMain.h"
 #include "GuiTestSupport.h"
 #include "TAbsentiaMainForm.h"
+#include "TSSResultsForm.h"
 #include "TSpinEdit.h"
 
 using namespace GuiTest;
@@ -36,6 +39,23 @@ class MirroringTest : public QObject {
     void EnterPopulation(const QString& prefix, const QString& population) {
         TypeInto(Spin(Name(prefix, "PopSpinEdit")), population);
         MoveFocusTo(Field(Name(prefix, "SensEdit")));
+    }
+    // Clicks into a tab's number-of-diseased field and out again, back in
+    // prevalence mode, as a user who only looks would.
+    void VisitDiseasedField(const QString& prefix) {
+        Click(Name(prefix, "NumDisRadioButton"));
+        MoveFocusTo(Spin(Name(prefix, "DisSpinEdit")));
+        Click(Name(prefix, "MinExpPrevRadioButton"));
+    }
+    // Runs the search with sensitivity 90 and specificity 95; the sample size
+    // and cut-point of the results window.
+    QStringList SearchResult() {
+        TypeInto(Field("ssSensEdit"), "90");
+        TypeInto(Field("ssSpecEdit"), "95");
+        auto* calculate = Find<QPushButton>(FForm, "CalcButton");
+        ShowTabOf(calculate);
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        return {Find<QLabel>(SSResultsForm, "LSampSize")->text(), Find<QLabel>(SSResultsForm, "LCutpoint")->text()};
     }
 
 private slots:
@@ -223,6 +243,82 @@ private slots:
         QCOMPARE(prevalence->text(), "100.000");
         QCOMPARE(Spin("DisSpinEdit")->text(), "50");
         QCOMPARE(Spin("ssDisSpinEdit")->text(), "50");
+    }
+
+    // A number-of-diseased field visited at a population of 50 kept that limit;
+    // the later population of 1000 then clamped the 200 diseased units to 50.
+    void diseasedUnitsFollowAPopulationTypedAfterTheFieldWasVisited() {
+        EnterPopulation("", "50");
+        VisitDiseasedField("");
+        TypeInto(Field("ssSensEdit"), "90");
+        TypeInto(Field("ssSpecEdit"), "95");
+        EnterPopulation("ss", "1000");
+        TypeInto(Field("ssPrevEdit"), "20");
+        MoveFocusTo(Field("ssSensEdit"));
+        QCOMPARE(Spin("DisSpinEdit")->text(), "200");
+        QCOMPARE(Spin("ssDisSpinEdit")->text(), "200");
+        QCOMPARE(SearchResult(), (QStringList{"39", "4"}));
+        QCOMPARE(FMessages->SeenTexts(), QStringList());
+    }
+
+    // Both diseased fields are visited at the first population (in diseased
+    // mode the amount is typed into one of them), then the population changes
+    // on one tab. The expected searches (sensitivity 90, specificity 95) are
+    // the smallest samples whose type I sum, summed directly over the
+    // hypergeometric draw of diseased units, is within alpha.
+    void diseasedUnitsFollowThePopulationOfEitherTab_data() {
+        QTest::addColumn<QString>("amountTab");
+        QTest::addColumn<bool>("diseasedMode");
+        QTest::addColumn<QString>("firstPopulation");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("populationTab");
+        QTest::addColumn<QString>("secondPopulation");
+        QTest::addColumn<QString>("diseased");
+        QTest::addColumn<QStringList>("search");
+        QTest::newRow("20%, raised on the Sample Size tab")
+            << "ss" << false << "50" << "20" << "ss" << "1000" << "200" << QStringList{"39", "4"};
+        QTest::newRow("20%, raised on the Analyse Results tab")
+            << "" << false << "50" << "20" << "" << "1000" << "200" << QStringList{"39", "4"};
+        QTest::newRow("20% typed on one tab, raised on the other")
+            << "" << false << "50" << "20" << "ss" << "1000" << "200" << QStringList{"39", "4"};
+        QTest::newRow("20%, lowered on the Sample Size tab")
+            << "ss" << false << "1000" << "20" << "ss" << "200" << "40" << QStringList{"38", "4"};
+        QTest::newRow("40 of 100 diseased, raised on the Sample Size tab")
+            << "ss" << true << "100" << "40" << "ss" << "1000" << "400" << QStringList{"14", "2"};
+        QTest::newRow("40 of 100 diseased, raised on the Analyse Results tab")
+            << "" << true << "100" << "40" << "" << "1000" << "400" << QStringList{"14", "2"};
+        QTest::newRow("300 of 1000 diseased, lowered on the Analyse Results tab")
+            << "" << true << "1000" << "300" << "" << "100" << "30" << QStringList{"22", "3"};
+        QTest::newRow("20%, lowered on the Analyse Results tab")
+            << "" << false << "1000" << "20" << "" << "200" << "40" << QStringList{"38", "4"};
+    }
+    void diseasedUnitsFollowThePopulationOfEitherTab() {
+        QFETCH(QString, amountTab);
+        QFETCH(bool, diseasedMode);
+        QFETCH(QString, firstPopulation);
+        QFETCH(QString, amount);
+        QFETCH(QString, populationTab);
+        QFETCH(QString, secondPopulation);
+        QFETCH(QString, diseased);
+        QFETCH(QStringList, search);
+        EnterPopulation(amountTab, firstPopulation);
+        VisitDiseasedField("");
+        VisitDiseasedField("ss");
+        if (diseasedMode) {
+            Click(Name(amountTab, "NumDisRadioButton"));
+            TypeInto(Spin(Name(amountTab, "DisSpinEdit")), amount);
+        } else {
+            TypeInto(Field(Name(amountTab, "PrevEdit")), amount);
+        }
+        MoveFocusTo(Field(Name(amountTab, "SensEdit")));
+
+        EnterPopulation(populationTab, secondPopulation);
+        QCOMPARE(Spin("PopSpinEdit")->text(), secondPopulation);
+        QCOMPARE(Spin("ssPopSpinEdit")->text(), secondPopulation);
+        QCOMPARE(Spin("DisSpinEdit")->text(), diseased);
+        QCOMPARE(Spin("ssDisSpinEdit")->text(), diseased);
+        QCOMPARE(SearchResult(), search);
+        QCOMPARE(FMessages->SeenTexts(), QStringList());
     }
 
     // With a population of 0 the prevalence is undefined: it keeps its text,

@@ -1,4 +1,5 @@
-// Saves pictures of the three tabs and both results windows after real
+// Saves pictures of the three tabs (the Sample Size tab also with a list
+// long enough for its scrollbar) and both results windows after real
 // calculations, for looking over the layout:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/gui/absentia-screenshots DIR
 // Each window is saved on its own (its contents as drawn), and the whole
@@ -46,6 +47,20 @@ int main(int argc, char** argv) {
     QProcess::execute("import", {"-window", "root", out.filePath("screen_after_search.png")});
     SSResultsForm->hide();
     Save(form, out.filePath("tab_sample_size.png"));
+
+    // A search long enough for the list's scrollbar (it asks first: Yes).
+    messages.QueueAnswer(QMessageBox::Yes);
+    TypeInto(Find<QLineEdit>(form, "ssSpecEdit"), "85");
+    TypeInto(Find<QLineEdit>(form, "ssPrevEdit"), "4");
+    TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "2000");
+    MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
+    Find<QPushButton>(form, "CalcButton")->click();
+    SSResultsForm->hide();
+    Save(form, out.filePath("tab_sample_size_scrollbar.png"));
+    TypeInto(Find<QLineEdit>(form, "ssSpecEdit"), "95");
+    TypeInto(Find<QLineEdit>(form, "ssPrevEdit"), "5");
+    TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "100000");
+    MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
 
     TypeInto(Find<QLineEdit>(form, "SamSizeSpinEdit"), "398");
     TypeInto(Find<QLineEdit>(form, "PosSpinEdit"), "27");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "AnalysisResultsWording.h"
 
 namespace AbsentiaTest {
@@ -87,6 +89,46 @@ INSTANTIATE_TEST_SUITE_P(
                    "These results are adequate to reject the null hypothesis and conclude that the "
                    "population is free from disease (at the expected minimum prevalence of 5.0000%) "
                    "at the 99.220% confidence level."}));
+
+struct Figure {
+    long double value;
+    int decimals, width;
+    const char* text;
+};
+
+class AnalysisFigure : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(AnalysisFigure, WrittenWithASignOnlyWhenItShowsADigit) {
+    const Figure& f = GetParam();
+    EXPECT_EQ(FormatFigure(f.value, f.decimals, f.width), f.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AnalysisFigure,
+    ::testing::Values(Figure{-2.220446049250313e-14L, 3, 2, "0.000"},  // (1 - 1.0000000000000002) x 100
+                      Figure{-0.0004L, 3, 2, "0.000"},
+                      Figure{-0.0005L, 3, 2, "-0.001"},  // a half rounds away from zero
+                      Figure{-1e-7L, 6, 10, "  0.000000"},
+                      Figure{-0.0L, 3, 2, "0.000"},
+                      Figure{-2.5L, 1, 2, "-2.5"},
+                      Figure{0.0L, 6, 2, "0.000000"},
+                      Figure{1.0000000000000002L, 6, 2, "1.000000"},
+                      Figure{12.34565L, 4, 2, "12.3457"},
+                      Figure{-std::numeric_limits<long double>::infinity(), 3, 2, "-Inf"}));
+
+// The null p value a hair above 1 (the sums rounded it there) leaves a
+// confidence level of 1 - 1.0000000000000002, which is no negative figure.
+TEST(AnalysisResultsWording, ConfidenceLevelOfANullPValueAboveOne) {
+    const AnalysisResultsTexts t = ComposeAnalysisResultsTexts(
+        Survey(2, 2, 1.0000000000000002, 0.96000000000000008), CalcSettings{});
+    EXPECT_EQ(t.NullValue, "1.000000");
+    EXPECT_EQ(t.AltValue, "0.040000");
+    EXPECT_EQ(t.ConcLabel,
+              "These results are not adequate to conclude that the population is free from "
+              "disease (at the expected minimum prevalence of 5.0000%).  The confidence level "
+              "is only 0.000%.  We may conclude that the population is diseased at a "
+              "confidence level of 96.000%.");
+}
 
 // alpha 0.25 and beta 0.25 make exact ties possible: 1 - 0.75 is 0.25 exactly.
 TEST(AnalysisResultsWording, TiesWithTheErrorLevels) {
