@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
+#include "CliRun.h"
 #include "ReadmeExamples.h"
 
 namespace AbsentiaTest {
@@ -20,32 +18,14 @@ std::string ReadFile(const char* path) {
     return text.str();
 }
 
-struct CliOutput {
-    int Status = -1;
-    std::string Output;  // stdout and stderr together, as a terminal shows them
-};
-
-CliOutput RunCli(const std::string& arguments) {
-    const std::string command = std::string(ABSENTIA_CLI) + " " + arguments + " 2>&1";
-    CliOutput run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.Output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 TEST(ReadmeExamples, EveryExamplePrintsWhatTheReadmeShows) {
     const std::string readme = ReadFile(ABSENTIA_README);
     ASSERT_FALSE(readme.empty()) << "cannot read " << ABSENTIA_README;
     const std::vector<ReadmeExample> examples = ExtractExamples(readme);
     ASSERT_FALSE(examples.empty()) << "README.md holds no \"$ absentia-cli\" example";
     for (const ReadmeExample& example : examples) {
-        const CliOutput run = RunCli(example.Arguments);
-        const std::string difference = FirstDifference(example.Expected, run.Output);
+        const CliRun run = RunCliMerged(example.Arguments);
+        const std::string difference = FirstDifference(example.Expected, run.Out);
         EXPECT_TRUE(difference.empty())
             << "README.md line " << example.Line << ": $ absentia-cli " << example.Arguments
             << "\nexit status " << run.Status << "\n" << difference;
