@@ -19,8 +19,8 @@ bool UsesFiniteFormula(int32_t population, const CalcSettings& settings) {
 
 long double DesignWork(int32_t population, const CalcSettings& settings, int64_t n, int64_t c) {
     const long double counts = static_cast<long double>(c) + 1;
-    if (!UsesFiniteFormula(population, settings)) return counts;
-    return counts * (static_cast<long double>(n) + 1);
+    if (!UsesFiniteFormula(population, settings)) return 2 * counts;
+    return counts * (static_cast<long double>(n) + 2);
 }
 
 std::string FinitePopulationRefusal(int32_t population, const CalcSettings& settings) {

@@ -43,10 +43,11 @@ inline constexpr long double MaxTableWork = 1e9L;
 // binomial.
 bool UsesFiniteFormula(int32_t population, const CalcSettings& settings);
 
-// An upper bound on the terms the sums of one design (n, c) take: each of the
-// c + 1 reactor counts is one term of the binomial, and at most one term per
-// sampled unit of a finite-population formula (the exact formula's diseased
-// units in the sample, the approximation's walk).
+// An upper bound on the terms the two sums of one design (n, c) take: each of
+// the c + 1 reactor counts is one term of the disease-free binomial and one of
+// the diseased sum, which a finite-population formula forms from at most
+// n + 1 terms (the exact formula's diseased units in the sample, the
+// approximation's walk): 2 (c + 1) for the binomial, (c + 1)(n + 2) else.
 long double DesignWork(int32_t population, const CalcSettings& settings, int64_t n, int64_t c);
 
 // A population above MaxFinitePopulation that the settings would send to a

@@ -152,36 +152,36 @@ const std::string TableTooMuch =
     "Table: the designs take more than 1000000000 terms to evaluate; fewer sample sizes or smaller "
     "cut-points";
 
-// The work of a table, against a direct sum of (c + 1) or (c + 1)(n + 1)
-// over its designs: the binomial (population at the threshold) counts
-// reactor counts, a finite formula counts them once per sampled unit.
+// The work of a table, against a direct sum of 2 (c + 1) or (c + 1)(n + 2)
+// over its designs: the binomial (population at the threshold) counts each
+// reactor count twice, a finite formula once per sampled unit and once more.
 TEST(TableRefusal, BoundsTheWorkOfAllItsDesigns) {
     const CalcSettings settings;  // threshold 10000
-    // Binomial: n = 99001..100000 with c = 0..99, 100000 designs of 50.5
-    // counts on average.
+    // Binomial: n = 99001..100000 with c = 0..99, 100000 designs of 101
+    // terms on average.
     EXPECT_EQ(TableRefusal(1000000, settings, {99001, 100000, 1}, {0, 99, 1}), "");
-    // n = 99991..100000 with c = 90000..n: 99965 designs of about 95000
-    // counts, 9.5e9.
+    // n = 99991..100000 with c = 90000..n: 99965 designs of about 190000
+    // terms, 1.9e10.
     EXPECT_EQ(TableRefusal(1000000, settings, {99991, 100000, 1}, {90000, 100000, 1}), TableTooMuch);
-    // Exact at N = 9999: (c + 1)(n + 1) for n = 9999, c = 0..9999 is
-    // 10000 x 50005000 = 5.0e11.
+    // Exact at N = 9999: (c + 1)(n + 2) for n = 9999, c = 0..9999 is
+    // 10001 x 50005000 = 5.0e11.
     EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 9999, 1}), TableTooMuch);
-    // n = 9999 with c = 0..9: 10000 x 55 = 550000.
+    // n = 9999 with c = 0..9: 10001 x 55 = 550055.
     EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 9, 1}), "");
     // Cut-points above n make no design and no work: c = 0..1 of n = 0..1
-    // is 1 + (1 + 2) x 2 = 7 terms, far within.
+    // is 1 x 2 + (1 + 2) x 3 = 11 terms, far within.
     EXPECT_EQ(TableRefusal(9999, settings, {0, 1, 1}, {0, 100000, 1}), "");
 }
 
-// Just within and just beyond: n = 9999, c = 0..k, work 10000 x (k + 1)(k + 2) / 2.
+// Just within and just beyond: n = 9999, c = 0..k, work 10001 x (k + 1)(k + 2) / 2.
 TEST(TableRefusal, WorkBoundIsTheSumOverEveryDesign) {
     const CalcSettings settings;
-    const auto work = [](int64_t k) { return 10000.0L * (k + 1) * (k + 2) / 2; };
+    const auto work = [](int64_t k) { return 10001.0L * (k + 1) * (k + 2) / 2; };
     ASSERT_LE(work(445), 1e9L);
     ASSERT_GT(work(446), 1e9L);
     EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 445, 1}), "");
     EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 446, 1}), TableTooMuch);
-    // A step of 2: c = 0, 2, ..., 2(m - 1) sum to m^2 counts, 10000 m^2 in
+    // A step of 2: c = 0, 2, ..., 2(m - 1) sum to m^2 counts, 10001 m^2 in
     // all; m = 316 is within, m = 317 beyond.
     EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 630, 2}), "");
     EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 632, 2}), TableTooMuch);
@@ -194,10 +194,10 @@ TEST(CurveWorkRefusal, PointsTimesTheWorkOfTheDesign) {
     const std::string tooMuch =
         "Prevalence: the curve takes more than 1000000000 terms to evaluate; fewer prevalences or a "
         "smaller design";
-    // Binomial: 10000 points of 100001 counts is 1.0e9 and a little more.
-    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 9999), "");
-    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 10000), tooMuch);
-    // Exact: (c + 1)(n + 1) = 5001 x 10000 = 5.0e7 a point, so 19 points and not 20.
+    // Binomial: 5000 points of 2 x 100001 terms is 1.0e9 and a little more.
+    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 4999), "");
+    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 5000), tooMuch);
+    // Exact: (c + 1)(n + 2) = 5001 x 10001 = 5.0e7 a point, so 19 points and not 20.
     EXPECT_EQ(CurveWorkRefusal(9999, settings, 9999, 5000, 19), "");
     EXPECT_EQ(CurveWorkRefusal(9999, settings, 9999, 5000, 20), tooMuch);
 }

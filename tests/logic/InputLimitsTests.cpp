@@ -56,12 +56,12 @@ TEST(SampleSizeLimits, AtMostTheBound) {
     EXPECT_EQ(MaxSearchSampleSizeRefusal(50001), "Maximum Sample Size: must be at most 50000");
 }
 
-// c + 1 terms for the binomial; (c + 1) (n + 1) for a finite formula.
+// 2 (c + 1) terms for the binomial; (c + 1)(n + 2) for a finite formula.
 TEST(DesignWork, CountsTermsOfTheFormulaInUse) {
-    EXPECT_EQ(DesignWork(100000, Settings(FormulaChoice::ModHyperExact, 10000), 100000, 99999), 1e5L);
-    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::SimpleBinomial, 10000), 5000, 9), 10.0L);
-    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::ModHyperExact, 10000), 5000, 9), 50010.0L);
-    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::ModBinomApprox, 10000), 99, 0), 100.0L);
+    EXPECT_EQ(DesignWork(100000, Settings(FormulaChoice::ModHyperExact, 10000), 100000, 99999), 2e5L);
+    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::SimpleBinomial, 10000), 5000, 9), 20.0L);
+    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::ModHyperExact, 10000), 5000, 9), 50020.0L);
+    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::ModBinomApprox, 10000), 99, 0), 101.0L);
 }
 
 struct HandlerCase {
