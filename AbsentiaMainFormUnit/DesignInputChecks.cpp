@@ -1,8 +1,8 @@
 #include "DesignInputChecks.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "InputLimits.h"
 #include "NumberHelpers.h"
 
 namespace Absentia {
@@ -16,15 +16,31 @@ string DiseasedUnitsRefusal(int32_t diseased, int32_t population) {
     return "Number of diseased units: must be between 0 and the population size";
 }
 
+struct TableSize {
+    int64_t Designs = 0;
+    long double Work = 0.0L;  // the sum of DesignWork over the designs
+};
+
 // The designs (n, c) of the table with c <= n, counted without listing them.
-int64_t DesignCount(const CountRange& samples, const CountRange& cutpoints) {
-    int64_t count = 0;
+// DesignWork is c + 1 times the work of one count, so the work of one n's
+// cut-points is that of their mean.
+TableSize MeasureTable(int32_t population, const CalcSettings& settings, const CountRange& samples,
+                       const CountRange& cutpoints) {
+    TableSize size;
     for (const int32_t n : samples.Values()) {
         if (n < cutpoints.From) continue;
         const CountRange reachable{cutpoints.From, std::min(cutpoints.To, n), cutpoints.Step};
-        count += reachable.Size();
+        const int64_t last = reachable.From + (reachable.Size() - 1) * reachable.Step;
+        const long double meanCounts = (static_cast<long double>(reachable.From) + last) / 2 + 1;
+        size.Designs += reachable.Size();
+        size.Work += reachable.Size() * meanCounts * DesignWork(population, settings, n, 0);
     }
-    return count;
+    return size;
+}
+
+string TooMuchWork(const char* what, const char* fewer) {
+    return string(what) + " more than " + NumberHelpers::FormatFixed(InputLimits::MaxTableWork, 0, 0) +
+           " terms to evaluate; " + fewer;
 }
 
 }  // namespace
@@ -33,16 +49,18 @@ string DesignInputsRefusal(const TypedPercentages& typed, const CalcSettings& se
                            int32_t population) {
     for (const string& reason : {PercentagesRefusal(typed), ErrorLevelsRefusal(settings),
                                  PopulationRefusal(population),
-                                 DiseasedUnitsRefusal(settings.D, population)})
+                                 DiseasedUnitsRefusal(settings.D, population),
+                                 FinitePopulationRefusal(population, settings)})
         if (!reason.empty()) return reason;
     return {};
 }
 
-string CurveInputsRefusal(const TypedPercentages& typed, int32_t population) {
+string CurveInputsRefusal(const TypedPercentages& typed, int32_t population,
+                          const CalcSettings& settings) {
     for (const string& reason :
          {PercentageRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
           PercentageRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
-          PopulationRefusal(population)})
+          PopulationRefusal(population), FinitePopulationRefusal(population, settings)})
         if (!reason.empty()) return reason;
     return {};
 }
@@ -52,23 +70,32 @@ string DesignRefusal(int32_t population, int64_t n, int64_t c) {
     const string cutpoint(RangeLabels::Cutpoint);
     if (n < 0) return sample + ": must not be negative";
     if (n > population) return sample + ": must not exceed the population size";
+    if (string limit = SampleSizeLimitRefusal(RangeLabels::SampleSize, n); !limit.empty())
+        return limit;
     if (c < 0) return cutpoint + ": must not be negative";
     if (c > n) return cutpoint + ": must not exceed the sample size";
-    if (c == std::numeric_limits<int32_t>::max()) return cutpoint + ": must be below 2147483647";
     return {};
 }
 
-string TableRefusal(int32_t population, const CountRange& samples, const CountRange& cutpoints) {
+string TableRefusal(int32_t population, const CalcSettings& settings, const CountRange& samples,
+                    const CountRange& cutpoints) {
     if (samples.To > population)
         return string(RangeLabels::SampleSize) + ": must not exceed the population size";
-    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
-    if (samples.To == largest && cutpoints.To == largest)
-        return string(RangeLabels::Cutpoint) + ": must be below 2147483647";
-    const int64_t designs = DesignCount(samples, cutpoints);
-    if (designs == 0) return "Table: every cut-point exceeds every sample size";
-    if (designs > MaxRangeRows)
+    if (string limit = SampleSizeLimitRefusal(RangeLabels::SampleSize, samples.To); !limit.empty())
+        return limit;
+    const TableSize size = MeasureTable(population, settings, samples, cutpoints);
+    if (size.Designs == 0) return "Table: every cut-point exceeds every sample size";
+    if (size.Designs > MaxRangeRows)
         return "Table: more than " + std::to_string(MaxRangeRows) + " designs (n, c)";
+    if (size.Work > InputLimits::MaxTableWork)
+        return TooMuchWork("Table: the designs take", "fewer sample sizes or smaller cut-points");
     return {};
+}
+
+string CurveWorkRefusal(int32_t population, const CalcSettings& settings, int32_t n, int32_t c,
+                        std::size_t prevalences) {
+    if (prevalences * DesignWork(population, settings, n, c) <= InputLimits::MaxTableWork) return {};
+    return TooMuchWork("Prevalence: the curve takes", "fewer prevalences or a smaller design");
 }
 
 DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,

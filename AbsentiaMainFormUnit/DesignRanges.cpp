@@ -1,5 +1,6 @@
 #include "DesignRanges.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -43,10 +44,16 @@ std::optional<int64_t> WholeNumber(const std::string& part) {
     return value;
 }
 
+// A minus sign on any part, "-0" included: every count is at least 0.
+bool AnyMinus(const std::vector<std::string>& parts) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const std::string& part) { return part.rfind('-', 0) == 0; });
+}
+
 // Empty when the bounds and the step make a range of acceptable length.
-std::string CountRangeRefusal(const char* label, int64_t from, int64_t to, int64_t step) {
+std::string CountRangeRefusal(const char* label, bool minus, int64_t from, int64_t to, int64_t step) {
     const std::string name(label);
-    if (from < 0 || to < 0) return name + ": must not be negative";
+    if (minus) return name + ": must not be negative";
     if (to > std::numeric_limits<int32_t>::max() || step > std::numeric_limits<int32_t>::max())
         return name + ": beyond the largest whole number, 2147483647";
     if (from > to) return name + ": FROM must not exceed TO";
@@ -97,7 +104,7 @@ CountRangeParse ParseCountRange(const std::string& text, const char* label) {
     const int64_t from = numbers[0];
     const int64_t to = numbers.size() > 1 ? numbers[1] : from;
     const int64_t step = numbers.size() > 2 ? numbers[2] : 1;
-    if (std::string refusal = CountRangeRefusal(label, from, to, step); !refusal.empty())
+    if (std::string refusal = CountRangeRefusal(label, AnyMinus(parts), from, to, step); !refusal.empty())
         return {std::nullopt, refusal};
     return {CountRange{static_cast<int32_t>(from), static_cast<int32_t>(to), static_cast<int32_t>(step)},
             {}};

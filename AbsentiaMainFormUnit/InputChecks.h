@@ -26,6 +26,8 @@ inline constexpr const char* Beta = "Type II Error Level (beta)";
 inline constexpr const char* Population = "Population Size";
 inline constexpr const char* SampleSize = "Survey Sample Size";
 inline constexpr const char* Reactors = "Number of positive reactors";
+inline constexpr const char* MaxSampleSize = "Maximum Sample Size";
+inline constexpr const char* InfPopThreshold = "Infinite Population Threshold";
 }  // namespace FieldLabels
 
 // The three typed percentages, converted but not yet checked.

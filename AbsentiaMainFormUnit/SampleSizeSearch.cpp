@@ -4,6 +4,7 @@
 
 #include "CalcSettings.h"
 #include "InputChecks.h"
+#include "InputLimits.h"
 #include "NumberHelpers.h"
 #include "SearchSampleSize.h"
 
@@ -39,6 +40,8 @@ void CalcButtonClick(IMainFormOperations& form, TCalcState& state, bool askLongC
     std::string refusal = PercentagesRefusal(typed);
     if (refusal.empty()) refusal = ErrorLevelsRefusal(settings);
     if (refusal.empty()) refusal = PopulationRefusal(population);
+    if (refusal.empty()) refusal = MaxSearchSampleSizeRefusal(settings.MaxSampleSize);
+    if (refusal.empty()) refusal = FinitePopulationRefusal(population, settings);
     if (!refusal.empty()) {
         RefuseInput(form, refusal);
         return;

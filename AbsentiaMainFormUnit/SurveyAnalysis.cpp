@@ -4,6 +4,7 @@
 
 #include "CalcSettings.h"
 #include "InputChecks.h"
+#include "InputLimits.h"
 #include "ReactorSums.h"
 
 namespace Absentia {
@@ -32,6 +33,8 @@ void AnalyseCalcButtonClick(IMainFormOperations& form, TCalcState& state) {
     if (refusal.empty()) refusal = ErrorLevelsRefusal(settings);
     if (refusal.empty()) refusal = PopulationRefusal(population);
     if (refusal.empty()) refusal = SurveyCountsRefusal(population, sampleSize, reactors);
+    if (refusal.empty()) refusal = FinitePopulationRefusal(population, settings);
+    if (refusal.empty()) refusal = SampleSizeLimitRefusal(FieldLabels::SampleSize, sampleSize);
     if (!refusal.empty()) {
         RefuseInput(form, refusal);
         return;

@@ -1,9 +1,7 @@
 # The analysis results window (Qt), on top of the wording library.
-if(TARGET AnalysisResultsWording)
-  add_library(AnalysisResultsForm STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/TAnalysisResultsForm.h
-    ${CMAKE_CURRENT_LIST_DIR}/TAnalysisResultsForm.cpp
-  )
-  target_include_directories(AnalysisResultsForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(AnalysisResultsForm PUBLIC AnalysisResultsWording OrvantaMasterForm Qt6::Widgets)
-endif()
+add_library(AnalysisResultsForm STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/TAnalysisResultsForm.h
+  ${CMAKE_CURRENT_LIST_DIR}/TAnalysisResultsForm.cpp
+)
+target_include_directories(AnalysisResultsForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(AnalysisResultsForm PUBLIC AnalysisResultsWording OrvantaMasterForm Qt6::Widgets)

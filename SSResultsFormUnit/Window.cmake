@@ -1,9 +1,7 @@
 # The sample-size results window (Qt), on top of the wording library.
-if(TARGET SSResultsWording)
-  add_library(SSResultsForm STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/TSSResultsForm.h
-    ${CMAKE_CURRENT_LIST_DIR}/TSSResultsForm.cpp
-  )
-  target_include_directories(SSResultsForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(SSResultsForm PUBLIC SSResultsWording OrvantaMasterForm Qt6::Widgets)
-endif()
+add_library(SSResultsForm STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/TSSResultsForm.h
+  ${CMAKE_CURRENT_LIST_DIR}/TSSResultsForm.cpp
+)
+target_include_directories(SSResultsForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(SSResultsForm PUBLIC SSResultsWording OrvantaMasterForm Qt6::Widgets)

@@ -52,9 +52,12 @@ int RunCurve(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     const Absentia::CalcSettings settings = DesignSettings(o);
     const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Spec, o.Sens, "");
     const Absentia::PrevalenceRangeParse prevalences = Absentia::ParsePrevalenceRange(o.Prev);
-    std::string refusal = Absentia::CurveInputsRefusal(typed, o.Pop);
+    std::string refusal = Absentia::CurveInputsRefusal(typed, o.Pop, settings);
     if (refusal.empty()) refusal = prevalences.Refusal;
     if (refusal.empty()) refusal = Absentia::DesignRefusal(o.Pop, o.Sample, o.Cutpoint);
+    if (refusal.empty())
+        refusal = Absentia::CurveWorkRefusal(o.Pop, settings, o.Sample, o.Cutpoint,
+                                             prevalences.Points.size());
     if (!refusal.empty()) return RefuseInput(err, refusal);
 
     std::vector<OperatingPoint> curve;

@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "GetProb.h"
 #include "InputChecks.h"
+#include "InputLimits.h"
 #include "NumberHelpers.h"
 
 namespace AbsentiaCli {
@@ -16,14 +17,17 @@ namespace {
 using NumberHelpers::ConvertReal;
 using NumberHelpers::RealConversion;
 
+constexpr const char* SampleLabel = "Sample size";
+
 std::string CountsRefusal(const CommandOptions& o) {
-    if (o.Pop < 0) return "Population Size: must not be negative";
+    if (std::string refusal = Absentia::PopulationRefusal(o.Pop); !refusal.empty()) return refusal;
     if (o.Diseased < 0 || o.Diseased > o.Pop)
         return "Number of diseased units: must be between 0 and the population size";
-    if (o.Sample < 0) return "Sample size: must not be negative";
+    if (o.Sample < 0) return std::string(SampleLabel) + ": must not be negative";
+    if (o.Sample > o.Pop) return std::string(SampleLabel) + ": must not exceed the population size";
+    if (std::string refusal = Absentia::SampleSizeLimitRefusal(SampleLabel, o.Sample); !refusal.empty())
+        return refusal;
     if (o.Reactors < 0) return "Number of positive reactors: must not be negative";
-    if (!o.PrevGiven() && o.Pop == 0)
-        return "Prevalence: 100 x diseased / pop needs a population above 0; give --prev";
     return {};
 }
 
@@ -54,12 +58,12 @@ int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
         refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Specificity, o.Spec, spec);
     if (refusal.empty())
         refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Prevalence, o.Prev, prev);
-    if (!refusal.empty()) return RefuseInput(err, refusal);
-
     Absentia::CalcSettings settings;
     settings.Formula = o.FormulaChoice();
     settings.InfPopThreshold = o.Threshold;
     settings.D = o.Diseased;
+    if (refusal.empty()) refusal = Absentia::FinitePopulationRefusal(o.Pop, settings);
+    if (!refusal.empty()) return RefuseInput(err, refusal);
     double probability = 0.0;
     try {
         probability = Absentia::GetProb(o.Pop, o.Reactors, prev.Value / 100, o.Sample,

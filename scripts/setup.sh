@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Absentia needs to build, test and run.
+# Installs the Debian 12 packages Absentia needs to build, test and run;
+# with --fuzz, also the clang toolchain of the fuzzers (scripts/fuzz.sh).
 # Safe to run again: only missing packages are installed.
 set -euo pipefail
 
@@ -11,6 +12,8 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth x11-apps imagemagick openbox x11-utils
 )
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=("${FUZZ_PACKAGES[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

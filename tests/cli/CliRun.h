@@ -19,13 +19,8 @@ struct CliRun {
     std::string Err;
 };
 
-// `arguments` go to the shell as written, so quote where a value needs it.
-inline CliRun RunCli(const std::string& arguments) {
-    // One file per process and run: CTest may run the tests side by side.
-    static int runs = 0;
-    const std::string errFile = ::testing::TempDir() + "absentia-cli-stderr-" +
-                                std::to_string(getpid()) + "-" + std::to_string(++runs) + ".txt";
-    const std::string command = std::string(ABSENTIA_CLI) + " " + arguments + " 2>" + errFile;
+// Runs a shell command and collects its standard output and exit status.
+inline CliRun RunShell(const std::string& command) {
     CliRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -34,12 +29,27 @@ inline CliRun RunCli(const std::string& arguments) {
     while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.Out.append(buffer.data(), read);
     const int status = pclose(pipe);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// `arguments` go to the shell as written, so quote where a value needs it.
+inline CliRun RunCli(const std::string& arguments) {
+    // One file per process and run: CTest may run the tests side by side.
+    static int runs = 0;
+    const std::string errFile = ::testing::TempDir() + "absentia-cli-stderr-" +
+                                std::to_string(getpid()) + "-" + std::to_string(++runs) + ".txt";
+    CliRun run = RunShell(std::string(ABSENTIA_CLI) + " " + arguments + " 2>" + errFile);
     std::ifstream err(errFile);
     std::stringstream text;
     text << err.rdbuf();
     run.Err = text.str();
     std::remove(errFile.c_str());
     return run;
+}
+
+// stdout and stderr together in Out, as a terminal shows them.
+inline CliRun RunCliMerged(const std::string& arguments) {
+    return RunShell(std::string(ABSENTIA_CLI) + " " + arguments + " 2>&1");
 }
 
 }  // namespace AbsentiaTest

@@ -167,6 +167,16 @@ TEST(CliProb, PrevalenceDefaultsToTheDiseasedShare) {
     EXPECT_NEAR(std::strtod(run.Out.c_str(), nullptr), 0.254514, 5e-7);
 }
 
+// The simple binomial has no table to outgrow: a population above 10000
+// below the threshold is taken, as one at or above the threshold is.
+TEST(CliProb, BinomialTakesAnyPopulation) {
+    const std::string args = "prob --pop 20000 --diseased 10 --sample 20 --reactors 2 --sens 90 --spec 95";
+    const CliRun below = RunCli(args + " --threshold 20001 --formula binomial");
+    const CliRun atThreshold = RunCli(args + " --threshold 20000");
+    ASSERT_EQ(below.Status, 0) << below.Err;
+    EXPECT_EQ(below.Out, atThreshold.Out);
+}
+
 TEST(CliRefusal, InvalidInputWithTheReasonOnStderr) {
     struct Case { const char* args; const char* err; };
     for (const Case& c :
@@ -181,7 +191,30 @@ TEST(CliRefusal, InvalidInputWithTheReasonOnStderr) {
           Case{"analyse --sens 90 --spec 95 --prev 5 --pop 100 --sample 20 --reactors 2 --diseased -1",
                "Invalid input\nNumber of diseased units: must be between 0 and the population size\n"},
           Case{"prob --pop 100 --diseased 10 --sample 20 --reactors 2 --sens 90 --spec 0",
-               "Invalid input\nFloating point division by zero\n"}}) {
+               "Invalid input\nFloating point division by zero\n"},
+          // A sample beyond the population once made the exact formula run for minutes.
+          Case{"prob --pop 1000 --diseased 50 --sample 2147483647 --reactors 20 --sens 90 --spec 95",
+               "Invalid input\nSample size: must not exceed the population size\n"},
+          Case{"prob --pop 0 --diseased 0 --sample 0 --reactors 0 --sens 90 --spec 95 --prev 5",
+               "Invalid input\nPopulation Size: must be at least 1\n"},
+          Case{"prob --pop -3 --diseased 0 --sample 0 --reactors 0 --sens 90 --spec 95",
+               "Invalid input\nPopulation Size: must be at least 1\n"},
+          Case{"prob --pop 1000000 --diseased 10 --sample 100001 --reactors 2 --sens 90 --spec 95",
+               "Invalid input\nSample size: must be at most 100000\n"},
+          Case{"prob --pop 20000 --diseased 10 --sample 20 --reactors 2 --sens 90 --spec 95 "
+               "--threshold 20001",
+               "Invalid input\nInfinite Population Threshold: the finite-population formulas take "
+               "populations of at most 10000 units; lower the threshold to at most the population "
+               "size (20000) or choose the simple binomial\n"},
+          // Populations in the millions below a raised threshold once ran for minutes.
+          Case{"sample-size --sens 90 --spec 95 --prev 0.001 --pop 10000000 --threshold 2147483647",
+               "Invalid input\nInfinite Population Threshold: the finite-population formulas take "
+               "populations of at most 10000 units; lower the threshold to at most the population "
+               "size (10000000) or choose the simple binomial\n"},
+          Case{"sample-size --sens 90 --spec 95 --prev 5 --pop 100000 --max-sample 50001",
+               "Invalid input\nMaximum Sample Size: must be at most 50000\n"},
+          Case{"analyse --sens 90 --spec 95 --prev 5 --pop 1000000 --sample 100001 --reactors 2",
+               "Invalid input\nSurvey Sample Size: must be at most 100000\n"}}) {
         SCOPED_TRACE(c.args);
         const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.Status, 1);

@@ -92,17 +92,22 @@ TEST(EvaluateTable, EngineErrorNamesTheDesign) {
 
 TEST(DesignRefusal, SampleWithinThePopulationAndCutPointWithinTheSample) {
     const struct {
+        int32_t population;
         int64_t n, c;
         const char* reason;
     } cases[] = {
-        {-1, 0, "Sample size: must not be negative"},
-        {101, 0, "Sample size: must not exceed the population size"},
-        {10, -1, "Cut-point: must not be negative"},
-        {10, 11, "Cut-point: must not exceed the sample size"},
-        {0, 0, ""},
-        {100, 100, ""},
+        {100, -1, 0, "Sample size: must not be negative"},
+        {100, 101, 0, "Sample size: must not exceed the population size"},
+        {100, 10, -1, "Cut-point: must not be negative"},
+        {100, 10, 11, "Cut-point: must not exceed the sample size"},
+        {100, 0, 0, ""},
+        {100, 100, 100, ""},
+        {2147483647, 100000, 100000, ""},
+        {2147483647, 100001, 0, "Sample size: must be at most 100000"},
+        {2147483647, 2147483647, 2147483647, "Sample size: must be at most 100000"},
     };
-    for (const auto& k : cases) EXPECT_EQ(DesignRefusal(100, k.n, k.c), k.reason) << k.n << ", " << k.c;
+    for (const auto& k : cases)
+        EXPECT_EQ(DesignRefusal(k.population, k.n, k.c), k.reason) << k.n << ", " << k.c;
 }
 
 TEST(DesignInputsRefusal, RefusesWhatTheSearchRefuses) {
@@ -121,16 +126,80 @@ TEST(DesignInputsRefusal, RefusesWhatTheSearchRefuses) {
     EXPECT_EQ(refusal("90", "95", "5", 0, "0.05", 0), "Population Size: must be at least 1");
     EXPECT_EQ(refusal("90", "95", "5", 500, "0.05", 501),
               "Number of diseased units: must be between 0 and the population size");
+    // Below the default threshold of 10000 every population is within the table.
+    CalcSettings belowThreshold;
+    belowThreshold.InfPopThreshold = 20001;
+    EXPECT_EQ(DesignInputsRefusal(ConvertPercentages("95", "90", "5"), belowThreshold, 20000).rfind(
+                  "Infinite Population Threshold: ", 0),
+              0u);
 }
 
 TEST(TableRefusal, CountsOnlyDesignsWithCutPointWithinTheSample) {
+    const CalcSettings settings;
     // 50000 sample sizes with cut-points 0 and 1: exactly 100000 designs.
-    EXPECT_EQ(TableRefusal(100000, {1, 50000, 1}, {0, 1, 1}), "");
-    EXPECT_EQ(TableRefusal(100000, {0, 50000, 1}, {0, 1, 1}),
+    EXPECT_EQ(TableRefusal(100000, settings, {1, 50000, 1}, {0, 1, 1}), "");
+    EXPECT_EQ(TableRefusal(100000, settings, {0, 50000, 1}, {0, 1, 1}),
               "Table: more than 100000 designs (n, c)");
-    EXPECT_EQ(TableRefusal(100000, {1, 5, 1}, {6, 9, 1}), "Table: every cut-point exceeds every sample size");
-    EXPECT_EQ(TableRefusal(100, {50, 101, 1}, {0, 1, 1}),
+    EXPECT_EQ(TableRefusal(100000, settings, {1, 5, 1}, {6, 9, 1}),
+              "Table: every cut-point exceeds every sample size");
+    EXPECT_EQ(TableRefusal(100, settings, {50, 101, 1}, {0, 1, 1}),
               "Sample size: must not exceed the population size");
+    EXPECT_EQ(TableRefusal(1000000, settings, {0, 100001, 1000}, {0, 1, 1}),
+              "Sample size: must be at most 100000");
+}
+
+const std::string TableTooMuch =
+    "Table: the designs take more than 1000000000 terms to evaluate; fewer sample sizes or smaller "
+    "cut-points";
+
+// The work of a table, against a direct sum of 2 (c + 1) or (c + 1)(n + 2)
+// over its designs: the binomial (population at the threshold) counts each
+// reactor count twice, a finite formula once per sampled unit and once more.
+TEST(TableRefusal, BoundsTheWorkOfAllItsDesigns) {
+    const CalcSettings settings;  // threshold 10000
+    // Binomial: n = 99001..100000 with c = 0..99, 100000 designs of 101
+    // terms on average.
+    EXPECT_EQ(TableRefusal(1000000, settings, {99001, 100000, 1}, {0, 99, 1}), "");
+    // n = 99991..100000 with c = 90000..n: 99965 designs of about 190000
+    // terms, 1.9e10.
+    EXPECT_EQ(TableRefusal(1000000, settings, {99991, 100000, 1}, {90000, 100000, 1}), TableTooMuch);
+    // Exact at N = 9999: (c + 1)(n + 2) for n = 9999, c = 0..9999 is
+    // 10001 x 50005000 = 5.0e11.
+    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 9999, 1}), TableTooMuch);
+    // n = 9999 with c = 0..9: 10001 x 55 = 550055.
+    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 9, 1}), "");
+    // Cut-points above n make no design and no work: c = 0..1 of n = 0..1
+    // is 1 x 2 + (1 + 2) x 3 = 11 terms, far within.
+    EXPECT_EQ(TableRefusal(9999, settings, {0, 1, 1}, {0, 100000, 1}), "");
+}
+
+// Just within and just beyond: n = 9999, c = 0..k, work 10001 x (k + 1)(k + 2) / 2.
+TEST(TableRefusal, WorkBoundIsTheSumOverEveryDesign) {
+    const CalcSettings settings;
+    const auto work = [](int64_t k) { return 10001.0L * (k + 1) * (k + 2) / 2; };
+    ASSERT_LE(work(445), 1e9L);
+    ASSERT_GT(work(446), 1e9L);
+    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 445, 1}), "");
+    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 446, 1}), TableTooMuch);
+    // A step of 2: c = 0, 2, ..., 2(m - 1) sum to m^2 counts, 10001 m^2 in
+    // all; m = 316 is within, m = 317 beyond.
+    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 630, 2}), "");
+    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 632, 2}), TableTooMuch);
+    // TO off the step: c = 0, 2, ..., 630 still.
+    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 631, 2}), "");
+}
+
+TEST(CurveWorkRefusal, PointsTimesTheWorkOfTheDesign) {
+    const CalcSettings settings;
+    const std::string tooMuch =
+        "Prevalence: the curve takes more than 1000000000 terms to evaluate; fewer prevalences or a "
+        "smaller design";
+    // Binomial: 5000 points of 2 x 100001 terms is 1.0e9 and a little more.
+    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 4999), "");
+    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 5000), tooMuch);
+    // Exact: (c + 1)(n + 2) = 5001 x 10001 = 5.0e7 a point, so 19 points and not 20.
+    EXPECT_EQ(CurveWorkRefusal(9999, settings, 9999, 5000, 19), "");
+    EXPECT_EQ(CurveWorkRefusal(9999, settings, 9999, 5000, 20), tooMuch);
 }
 
 }  // namespace

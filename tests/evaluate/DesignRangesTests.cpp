@@ -41,6 +41,9 @@ TEST(CountRange, RefusedWithAReason) {
         {"1.5:3", "Cut-point: \"1.5:3\"" + malformed},
         {" 1:3", "Cut-point: \" 1:3\"" + malformed},
         {"-1:3", "Cut-point: must not be negative"},
+        {"0:-00000", "Cut-point: must not be negative"},  // found by fuzzing: read as 0
+        {"-0", "Cut-point: must not be negative"},
+        {"1:5:-1", "Cut-point: must not be negative"},
         {"5:1", "Cut-point: FROM must not exceed TO"},
         {"1:5:0", "Cut-point: STEP must be at least 1"},
         {"0:3000000000", "Cut-point: beyond the largest whole number, 2147483647"},

@@ -5,6 +5,7 @@
 
 #include "FakeMainForm.h"
 #include "SampleSizeSearch.h"
+#include "SearchSampleSize.h"
 #include "TCalcState.h"
 
 namespace AbsentiaTest {
@@ -188,17 +189,26 @@ TEST_F(SampleSizeSearch, UnevaluatedUpperBoundTooSmallGoesOnDoubling) {
     ExpectStopped(Unable);
 }
 
-// Doubling 1677721600 would wrap a 32-bit integer; it must stop at the
-// population instead. The last line is wider than its fields and written in full.
+// The Calculate handler refuses a Maximum Sample Size above 50000, but the
+// search itself doubles in 64 bits: doubling 1677721600 would wrap a 32-bit
+// integer; it must stop at the population instead. The last line is wider
+// than its fields and written in full.
 TEST_F(SampleSizeSearch, DoublingNearTheIntegerLimitDoesNotWrap) {
-    form.Spins[SpinField::MaxSSSpinEdit] = 2147483647;
-    form.FillSampleSizeTab("1", "100", "1e-5", 2147483647);
-    Calculate();
+    CalcSettings settings;
+    settings.MaxSampleSize = 2147483647;
+    state.PopSize = 2147483647;
+    // As the handler divides the typed 1, 100 and 1e-5.
+    state.Sens = 1.0 / 100;
+    state.Spec = 100.0 / 100;
+    state.Prev = 1e-5 / 100;
+    SearchSampleSize(form, state, settings, 0.05, 0.05);
     const std::vector<int> sizes = form.SampleSizes();
     ASSERT_EQ(sizes.size(), 27u);
     EXPECT_EQ(sizes[25], 1677721600);
     EXPECT_EQ(form.Lines.back(), " 272147483647      0    0.116778");
-    ExpectStopped(Unable);
+    ASSERT_EQ(form.Messages.size(), 1u);
+    EXPECT_EQ(form.Messages[0].Text, Unable);
+    EXPECT_FALSE(form.Stored.has_value());
 }
 
 }  // namespace
