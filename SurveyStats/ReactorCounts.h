@@ -86,11 +86,15 @@ public:
     BinomialTerms(int32_t n, double P, double Se, double Sp);
     Extended Next();
 
+    // Every term returned so far was BinomProb's own, to the bit.
+    bool AllFromBinomProb() const { return allFromBinomProb_; }
+
 private:
     int32_t n_;
     double P_, Se_, Sp_;
     int64_t x_ = 0;
     bool byRatio_ = false;  // the recurrence is in use for the next term
+    bool allFromBinomProb_ = true;
     Extended term_ = 0.0L;  // the term last returned
     Extended oddsRatio_ = 0.0L;
 };
