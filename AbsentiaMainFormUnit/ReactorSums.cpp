@@ -29,8 +29,10 @@ double AsGetProbReturns(long double value) {
 // the term-by-term sum: a relative 1e-12 (how far the two may part), plus an
 // absolute 1e-16 for the roundings of the printed complement (1 - S is
 // stored as a double) and of the printing itself (to 17 decimals first).
+long double NearWindow(long double magnitude) { return 1e-12L * magnitude + 1e-16L; }
+
 bool Near(long double sum, long double point) {
-    return std::fabs(sum - point) <= 1e-12L * std::fmax(std::fabs(sum), std::fabs(point)) + 1e-16L;
+    return std::fabs(sum - point) <= NearWindow(std::fmax(std::fabs(sum), std::fabs(point)));
 }
 
 // The nearest point (k + 1/2) 10^-d of each printed precision.
@@ -141,9 +143,12 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, long double target, double& runn
                       NextTerm&& next, bool& nearTie) {
     running = 0.0;
     nearTie = false;
+    // Near(running, target) with the window taken once: a partial sum that
+    // close to the target is the target to within 1e-12.
+    const long double window = NearWindow(target);
     for (int64_t x = 0;; ++x) {
         running = AddTerm(running, next());
-        if (Near(running, target)) nearTie = true;
+        if (std::fabs(running - target) <= window) nearTie = true;
         if (!(running < target) || x == limit || x >= m) return {static_cast<int32_t>(x), running};
     }
 }
