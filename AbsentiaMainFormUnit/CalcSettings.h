@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FormulaChoice.h"
+#include "SumRoute.h"
 
 namespace Absentia {
 
@@ -18,6 +19,7 @@ struct CalcSettings {
     int32_t MaxSampleSize = 3200;         // MaxSSSpinEdit
     int32_t InfPopThreshold = 10000;      // InfPopSizeSpinEdit
     int32_t D = 0;                        // DisSpinEdit: number of diseased units
+    SumRoute Sums = SumRoute::OnePass;    // no field: tests run both routes
 };
 
 // Reads the settings afresh from the window's fields.

@@ -8,7 +8,11 @@ namespace {
 // extended precision), so that every design the search accepts meets alpha.
 constexpr long double SearchTolerance = 0.0001L;
 
-double OneMinus(double probability) { return static_cast<double>(1.0L - probability); }
+// A sum that rounding carried past 1 has the complement 0, not a negative
+// one that would print as "-0.000000".
+double OneMinus(double probability) {
+    return probability >= 1.0 ? 0.0 : static_cast<double>(1.0L - probability);
+}
 
 }  // namespace
 
@@ -16,9 +20,9 @@ bool MeetsAlpha(double typeIError, double alpha) { return typeIError < alpha + S
 
 bool MeetsBeta(double herdSpecificity, double beta) { return herdSpecificity >= 1.0L - beta; }
 
-double HerdSpecificity(int32_t n, int32_t c, double Sens, double Spec) {
+double HerdSpecificity(int32_t n, int32_t c, double Sens, double Spec, SumRoute route) {
     double running = 0.0;
-    return DiseaseFreeBelow(c + 1, n, Sens, Spec, running);
+    return DiseaseFreeBelow(c + 1, n, Sens, Spec, running, {}, route);
 }
 
 DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, int32_t c,
@@ -27,9 +31,15 @@ DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, in
     figures.SampleSize = n;
     figures.Cutpoint = c;
     double running = 0.0;
-    figures.TypeIError = DiseasedUpTo(population, n, c, running);
+    // The thresholds of the search's own sums, so that a design it found
+    // evaluates to its figures to the last bit; MeetsAlpha and MeetsBeta
+    // compare with alpha + 0.0001 and 1 - beta.
+    const long double alpha = levels.Alpha;
+    figures.TypeIError = DiseasedUpTo(population, n, c, running,
+                                      {alpha - SearchTolerance, alpha, alpha + SearchTolerance});
     figures.HerdSensitivity = OneMinus(figures.TypeIError);
-    figures.HerdSpecificity = HerdSpecificity(n, c, population.Sens, population.Spec);
+    figures.HerdSpecificity = DiseaseFreeBelow(c + 1, n, population.Sens, population.Spec, running,
+                                               {1.0L - levels.Beta}, population.Settings.Sums);
     figures.TypeIIError = OneMinus(figures.HerdSpecificity);
     figures.MeetsAlpha = MeetsAlpha(figures.TypeIError, levels.Alpha);
     figures.MeetsBeta = MeetsBeta(figures.HerdSpecificity, levels.Beta);

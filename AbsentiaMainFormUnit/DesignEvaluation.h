@@ -19,9 +19,9 @@ struct DesignFigures {
     int32_t SampleSize = 0;
     int32_t Cutpoint = 0;
     double TypeIError = 0.0;       // diseased population: probability of 0..c reactors
-    double HerdSensitivity = 0.0;  // 1 - TypeIError
+    double HerdSensitivity = 0.0;  // 1 - TypeIError, 0 for a TypeIError of 1 or more
     double HerdSpecificity = 0.0;  // disease-free population: probability of 0..c reactors
-    double TypeIIError = 0.0;      // 1 - HerdSpecificity
+    double TypeIIError = 0.0;      // 1 - HerdSpecificity, likewise never below 0
     bool MeetsAlpha = false;
     bool MeetsBeta = false;
 };
@@ -36,7 +36,8 @@ bool MeetsAlpha(double typeIError, double alpha);
 bool MeetsBeta(double herdSpecificity, double beta);
 
 // The disease-free probability of 0..c reactors in a sample of n units.
-double HerdSpecificity(int32_t n, int32_t c, double Sens, double Spec);
+double HerdSpecificity(int32_t n, int32_t c, double Sens, double Spec,
+                       SumRoute route = SumRoute::OnePass);
 
 // The figures of the design (n, c); engine errors pass through. The caller
 // has refused designs that DesignRefusal refuses.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "BinomProbSeries.h"
 #include "GetProb.h"
 #include "ReactorCounts.h"
 #include "SurveyStats.h"
@@ -17,10 +18,6 @@ double AddTerm(double sum, long double term) {
     return static_cast<double>(static_cast<long double>(sum) + term);
 }
 
-long double DiseaseFreeProb(int64_t x, int32_t m, double Sens, double Spec) {
-    return SurveyStats::BinomProb(static_cast<int32_t>(x), m, 0.0, Sens, Spec);
-}
-
 // An engine value as GetProb returns it.
 double AsGetProbReturns(long double value) {
     if (value > std::numeric_limits<double>::max()) throw SurveyStats::EOverflow();
@@ -28,18 +25,76 @@ double AsGetProbReturns(long double value) {
     return stored < 0.0 ? 0.0 : stored;
 }
 
+// A one-pass sum this close to a point may lie on the other side of it than
+// the term-by-term sum: a relative 1e-12 (how far the two may part), plus an
+// absolute 1e-16 for the roundings of the printed complement (1 - S is
+// stored as a double) and of the printing itself (to 17 decimals first).
+long double NearWindow(long double magnitude) { return 1e-12L * magnitude + 1e-16L; }
+
+bool Near(long double sum, long double point) {
+    return std::fabs(sum - point) <= NearWindow(std::fmax(std::fabs(sum), std::fabs(point)));
+}
+
+// The nearest point (k + 1/2) 10^-d of each printed precision.
+bool NearRoundingEdge(long double sum) {
+    for (const long double scale : {1e4L, 1e5L, 1e6L}) {
+        if (Near(sum, (std::floor(sum * scale) + 0.5L) / scale)) return true;
+    }
+    return false;
+}
+
+bool MustBeTermByTerm(long double sum, const Thresholds& thresholds) {
+    if (NearRoundingEdge(sum)) return true;
+    for (const long double threshold : thresholds) {
+        if (Near(sum, threshold)) return true;
+    }
+    return false;
+}
+
+// True when GetProb's rules lead to the simple binomial for this population.
+bool TakesTheBinomial(const DiseasedPopulation& p) {
+    const CalcSettings& s = p.Settings;
+    return p.PopSize >= s.InfPopThreshold || s.Formula == FormulaChoice::SimpleBinomial;
+}
+
+// GetProb's two corners, answered before any formula or setting.
+bool IsGetProbCorner(const DiseasedPopulation& p) {
+    return (p.Spec == 1.0 && p.Prev == 0.0) || (p.Prev == 1.0 && p.Sens == 1.0);
+}
+
 // The diseased-population probabilities of 0, 1, ..., c reactors in a sample
-// of m units, asked for in that order, equal to GetProb's: formed together
-// where GetProb's rules lead to a formula that allows it, otherwise (and for
-// any count the shared method does not vouch for) one GetProb call each.
+// of m units, asked for in that order, equal to GetProb's to the bit: one
+// GetProb call each, except that the binomial above the log-factorial table
+// comes from the series that repeats BinomProb with cached logarithms.
+class DiseasedCountsTermByTerm {
+public:
+    DiseasedCountsTermByTerm(const DiseasedPopulation& p, int32_t m)
+        : p_(p), m_(m), series_(m, p.Prev, p.Sens, p.Spec),
+          bySeries_(!IsGetProbCorner(p) && TakesTheBinomial(p)) {}
+
+    double Prob(int64_t x) {
+        if (bySeries_) return AsGetProbReturns(series_.Next());
+        return GetProb(p_.PopSize, static_cast<int32_t>(x), p_.Prev, m_, p_.Sens, p_.Spec, p_.Settings);
+    }
+
+private:
+    const DiseasedPopulation& p_;
+    int32_t m_;
+    SurveyStats::BinomProbSeries series_;
+    bool bySeries_;
+};
+
+// The same probabilities formed together where GetProb's rules lead to a
+// formula that allows it, otherwise (and for any count the shared method does
+// not vouch for) one GetProb call each.
 class DiseasedCounts {
 public:
     DiseasedCounts(const DiseasedPopulation& p, int32_t m, int32_t c)
         : p_(p), m_(m), binomial_(m, p.Prev, p.Sens, p.Spec) {
         const CalcSettings& s = p.Settings;
         // GetProb's corners and perfect test: no costly formula runs.
-        if ((p.Spec == 1.0 && p.Prev == 0.0) || (p.Prev == 1.0 && p.Sens == 1.0)) return;
-        if (p.PopSize >= s.InfPopThreshold || s.Formula == FormulaChoice::SimpleBinomial) {
+        if (IsGetProbCorner(p)) return;
+        if (TakesTheBinomial(p)) {
             source_ = Source::Binomial;
             return;
         }
@@ -52,9 +107,15 @@ public:
 
     double Prob(int64_t x) {
         if (source_ == Source::Binomial) return AsGetProbReturns(binomial_.Next());
-        if (source_ == Source::Shared && shared_.Vouched(x)) return AsGetProbReturns(shared_.Value(x));
+        if (source_ == Source::Shared && shared_.Vouched(x)) {
+            allGetProbs_ = false;
+            return AsGetProbReturns(shared_.Value(x));
+        }
         return GetProb(p_.PopSize, static_cast<int32_t>(x), p_.Prev, m_, p_.Sens, p_.Spec, p_.Settings);
     }
+
+    // Every probability returned so far was GetProb's own, to the bit.
+    bool AllGetProbs() const { return allGetProbs_ && binomial_.AllFromBinomProb(); }
 
 private:
     enum class Source { EachByGetProb, Binomial, Shared };
@@ -63,7 +124,16 @@ private:
     Source source_ = Source::EachByGetProb;
     SurveyStats::BinomialTerms binomial_;
     SurveyStats::ReactorCountProbs shared_;
+    bool allGetProbs_ = true;
 };
+
+// running = the sum of `count` terms that `next` gives in turn.
+template <typename NextTerm>
+double SumOf(int64_t count, double& running, NextTerm&& next) {
+    running = 0.0;
+    for (int64_t i = 0; i < count; ++i) running = AddTerm(running, next());
+    return running;
+}
 
 // The cut-point rule over the terms `next` gives for x = 0, 1, 2, ...
 // `nearTie` tells whether a partial sum came so close to 1 - beta that terms
@@ -73,9 +143,12 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, long double target, double& runn
                       NextTerm&& next, bool& nearTie) {
     running = 0.0;
     nearTie = false;
+    // Near(running, target) with the window taken once: a partial sum that
+    // close to the target is the target to within 1e-12.
+    const long double window = NearWindow(target);
     for (int64_t x = 0;; ++x) {
         running = AddTerm(running, next());
-        if (std::fabs(running - target) <= 1e-11L * target) nearTie = true;
+        if (std::fabs(running - target) <= window) nearTie = true;
         if (!(running < target) || x == limit || x >= m) return {static_cast<int32_t>(x), running};
     }
 }
@@ -83,32 +156,44 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, long double target, double& runn
 }  // namespace
 
 CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double beta,
-                      double& running) {
+                      double& running, SumRoute route) {
     const long double target = 1.0L - beta;
-    SurveyStats::BinomialTerms terms(m, 0.0, Sens, Spec);
     bool nearTie = false;
-    const CutPoint cut = ScanCutPoint(m, limit, target, running, [&] { return terms.Next(); }, nearTie);
-    // Above the table the terms come from a recurrence; a stop decided by a
-    // hair is decided again with BinomProb term by term.
-    if (!nearTie || m <= SurveyStats::LnFactSize) return cut;
+    if (route == SumRoute::OnePass) {
+        SurveyStats::BinomialTerms terms(m, 0.0, Sens, Spec);
+        const CutPoint cut = ScanCutPoint(m, limit, target, running, [&] { return terms.Next(); }, nearTie);
+        // The herd-level specificity is printed with its complement.
+        if (terms.AllFromBinomProb() || !(nearTie || MustBeTermByTerm(running, {1.0L}))) return cut;
+    }
+    SurveyStats::BinomProbSeries series(m, 0.0, Sens, Spec);
+    return ScanCutPoint(m, limit, target, running, [&] { return series.Next(); }, nearTie);
+}
+
+double DiseasedUpTo(const DiseasedPopulation& p, int32_t m, int32_t c, double& running,
+                    const Thresholds& thresholds) {
+    const int64_t count = int64_t{c} + 1;
+    if (p.Settings.Sums == SumRoute::OnePass) {
+        running = 0.0;
+        if (c < 0) return running;
+        DiseasedCounts counts(p, m, c);
+        int64_t x = 0;
+        SumOf(count, running, [&] { return counts.Prob(x++); });
+        if (counts.AllGetProbs() || !MustBeTermByTerm(running, thresholds)) return running;
+    }
+    DiseasedCountsTermByTerm counts(p, m);
     int64_t x = 0;
-    return ScanCutPoint(m, limit, target, running,
-                        [&] { return DiseaseFreeProb(x++, m, Sens, Spec); }, nearTie);
+    return SumOf(count, running, [&] { return counts.Prob(x++); });
 }
 
-double DiseasedUpTo(const DiseasedPopulation& p, int32_t m, int32_t c, double& running) {
-    running = 0.0;
-    if (c < 0) return running;
-    DiseasedCounts counts(p, m, c);
-    for (int64_t x = 0; x <= c; ++x) running = AddTerm(running, counts.Prob(x));
-    return running;
-}
-
-double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& running) {
-    running = 0.0;
-    SurveyStats::BinomialTerms terms(n, 0.0, Sens, Spec);
-    for (int64_t i = 0; i < x; ++i) running = AddTerm(running, terms.Next());
-    return running;
+double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& running,
+                        const Thresholds& thresholds, SumRoute route) {
+    if (route == SumRoute::OnePass) {
+        SurveyStats::BinomialTerms terms(n, 0.0, Sens, Spec);
+        SumOf(x, running, [&] { return terms.Next(); });
+        if (terms.AllFromBinomProb() || !MustBeTermByTerm(running, thresholds)) return running;
+    }
+    SurveyStats::BinomProbSeries series(n, 0.0, Sens, Spec);
+    return SumOf(x, running, [&] { return series.Next(); });
 }
 
 }  // namespace Absentia

@@ -4,14 +4,25 @@
 // set to 0 first and rounded to a double after each term, so that it holds
 // the partial sum should a term raise. The search and the analysis only ask
 // for sums here; how they are formed can change without touching them.
+//
+// A sum stands for its term-by-term value: one engine call per count, added
+// in turn. The one-pass sums agree with it to a relative 1e-12 but not to the
+// last bit, so a one-pass sum that comes within that of a value its caller
+// compares it with, or of a rounding edge of a printed figure, is formed
+// again term by term. The edges are those of the sum, its complement 1 - S
+// and its percentage rounded to 4, 5 or 6 decimals of the proportion: the
+// points (k + 1/2) 10^-d. Decisions and printed figures are then those of the
+// term-by-term sums; only the last bits of a sum can differ.
 
 #include <cstdint>
+#include <vector>
 
 #include "CalcSettings.h"
 
 namespace Absentia {
 
-// The population diseased at the design prevalence, as GetProb sees it.
+// The population diseased at the design prevalence, as GetProb sees it. Its
+// settings carry the route of the sums.
 struct DiseasedPopulation {
     int32_t PopSize = 0;
     double Prev = 0.0;
@@ -25,19 +36,27 @@ struct CutPoint {
     double HerdSpecificity = 0.0;  // the disease-free sum of 0..Cutpoint reactors
 };
 
+// The values a caller compares a sum with. A caller that prints the
+// complement 1 - S of a sum it does not clamp lists 1: there the sign of the
+// printed complement changes.
+using Thresholds = std::vector<long double>;
+
 // The cut-point rule CUT(m, limit): add the disease-free probabilities of
 // 0, 1, 2, ... reactors in a sample of m units and stop after the term at which
 // the sum is no longer below 1 - beta, or at `limit`. No term beyond m adds
-// anything, so the rule also stops at m.
+// anything, so the rule also stops at m. Its sum is printed with its
+// complement.
 CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double beta,
-                      double& running);
+                      double& running, SumRoute route = SumRoute::OnePass);
 
 // The diseased-population probabilities of 0..c reactors in a sample of m
 // units: the search's type I sum T(m, c) and the analysis's null p value.
-double DiseasedUpTo(const DiseasedPopulation& population, int32_t m, int32_t c, double& running);
+double DiseasedUpTo(const DiseasedPopulation& population, int32_t m, int32_t c, double& running,
+                    const Thresholds& thresholds = {});
 
 // The disease-free probabilities of 0..x-1 reactors in a sample of n units;
 // 0 when x <= 0.
-double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& running);
+double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& running,
+                        const Thresholds& thresholds = {}, SumRoute route = SumRoute::OnePass);
 
 }  // namespace Absentia

@@ -29,13 +29,15 @@ double ConvertedLevel(const std::string& text) { return NumberHelpers::ConvertRe
 
 }  // namespace
 
-void CalcButtonClick(IMainFormOperations& form, TCalcState& state, bool askLongCalc) {
+void CalcButtonClick(IMainFormOperations& form, TCalcState& state, bool askLongCalc,
+                     SumRoute sums) {
     form.ClearIterationList();
     const TypedPercentages typed =
         ConvertPercentages(form.EditText(EditField::ssSpecEdit), form.EditText(EditField::ssSensEdit),
                            form.EditText(EditField::ssPrevEdit));
     StoreTypedPercentages(typed, state);
-    const CalcSettings settings = ReadCalcSettings(form);
+    CalcSettings settings = ReadCalcSettings(form);
+    settings.Sums = sums;
     const int32_t population = form.SpinValue(SpinField::ssPopSpinEdit);
     std::string refusal = PercentagesRefusal(typed);
     if (refusal.empty()) refusal = ErrorLevelsRefusal(settings);

@@ -3,11 +3,14 @@
 // in the shared state, asks before a long calculation and runs the search.
 
 #include "IMainFormOperations.h"
+#include "SumRoute.h"
 #include "TCalcState.h"
 
 namespace Absentia {
 
-// `askLongCalc` false skips the long-calculation question (command line).
-void CalcButtonClick(IMainFormOperations& form, TCalcState& state, bool askLongCalc = true);
+// `askLongCalc` false skips the long-calculation question (command line);
+// `sums` is the route of every sum of the search.
+void CalcButtonClick(IMainFormOperations& form, TCalcState& state, bool askLongCalc = true,
+                     SumRoute sums = SumRoute::OnePass);
 
 }  // namespace Absentia

@@ -26,7 +26,10 @@ public:
     Search(IMainFormOperations& form, TCalcState& state, const CalcSettings& settings,
            double alpha, double beta)
         : form_(form), state_(state), settings_(settings), alpha_(alpha), beta_(beta),
-          population_{state.PopSize, state.Prev, state.Sens, state.Spec, settings} {}
+          population_{state.PopSize, state.Prev, state.Sens, state.Spec, settings},
+          // Every value T is compared with; at 1 the printed herd-level
+          // sensitivity 1 - T changes sign.
+          typeIThresholds_{alpha - Tolerance, alpha, alpha + Tolerance, 1.0L} {}
 
     void Run() {
         Start();
@@ -44,11 +47,11 @@ public:
 private:
     CutPoint Cut(int64_t m, int64_t limit) {
         return FindCutPoint(static_cast<int32_t>(m), static_cast<int32_t>(limit), state_.Sens,
-                            state_.Spec, beta_, state_.CumProb);
+                            state_.Spec, beta_, state_.CumProb, settings_.Sums);
     }
 
     double TypeI(int64_t m, int32_t c) {
-        return DiseasedUpTo(population_, static_cast<int32_t>(m), c, state_.CumProb);
+        return DiseasedUpTo(population_, static_cast<int32_t>(m), c, state_.CumProb, typeIThresholds_);
     }
 
     void AppendLine(int64_t n, int32_t c, double T) {
@@ -187,6 +190,7 @@ private:
     const double alpha_;
     const double beta_;
     const DiseasedPopulation population_;
+    const Thresholds typeIThresholds_;
 
     int32_t k_ = 1;
     int64_t n_ = 0;

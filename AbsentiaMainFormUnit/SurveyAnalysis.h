@@ -3,10 +3,13 @@
 // alternative p values of a finished survey.
 
 #include "IMainFormOperations.h"
+#include "SumRoute.h"
 #include "TCalcState.h"
 
 namespace Absentia {
 
-void AnalyseCalcButtonClick(IMainFormOperations& form, TCalcState& state);
+// `sums` is the route of the two sums.
+void AnalyseCalcButtonClick(IMainFormOperations& form, TCalcState& state,
+                            SumRoute sums = SumRoute::OnePass);
 
 }  // namespace Absentia

@@ -48,7 +48,10 @@ Extended BinomialTerms::Next() {
         term_ = term_ * (static_cast<Extended>(n_ - x + 1) / static_cast<Extended>(x)) * oddsRatio_;
         // Past the mode the terms only shrink; once near the bottom of the
         // range (or past x = n, where they are 0) BinomProb takes over.
-        if (term_ >= TrustedFloor()) return term_;
+        if (term_ >= TrustedFloor()) {
+            allFromBinomProb_ = false;
+            return term_;
+        }
         byRatio_ = false;
     }
     return term_ = BinomProb(static_cast<int32_t>(x), n_, P_, Se_, Sp_);

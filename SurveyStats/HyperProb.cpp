@@ -24,7 +24,7 @@ Extended HyperZeroProb(int32_t N, int32_t D, int32_t n) {
     // More units sampled than healthy ones exist: a diseased one is certain.
     if (n > healthy) return 0.0L;
     Extended s = 0.0L;
-    for (int32_t i = 1; i <= n; ++i) {
+    for (int64_t i = 1; i <= n; ++i) {
         const Extended ratio = CheckedDivide(static_cast<Extended>(healthy - i + 1),
                                              static_cast<Extended>(int64_t{N} - i + 1));
         s = s + CheckedLn(ratio);

@@ -178,9 +178,10 @@ ReactorCountProbs ModBinomProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, 
 
     // Walks that start alike, keyed by lead-in and cycle, shortest first.
     std::map<std::tuple<bool, int64_t, int64_t, int64_t>, std::vector<Member>> groups;
-    for (int32_t x = 0; x <= last; ++x) {
-        const WalkOrder order = OrderOf(x, n);
-        groups[{order.leadIsReactor, order.leadIn, order.cycleReactors, order.cycleNon}].push_back({x, order});
+    for (int64_t x = 0; x <= last; ++x) {
+        const WalkOrder order = OrderOf(static_cast<int32_t>(x), n);
+        groups[{order.leadIsReactor, order.leadIn, order.cycleReactors, order.cycleNon}].push_back(
+            {static_cast<int32_t>(x), order});
     }
 
     const Extended lnUnitsLeft = LnUnitsLeft(N, n);

@@ -10,8 +10,9 @@
 namespace SurveyStats {
 
 Extended ModBinomProb(int32_t N, int32_t D, int32_t x, int32_t n, double Se, double Sp) {
-    // More reactors than units is impossible, and answered before anything.
-    if (x > n) return 0.0L;
+    // A count outside 0..n is impossible, and answered before anything (a
+    // negative one would otherwise walk some 2^31 steps).
+    if (x < 0 || x > n) return 0.0L;
     const WalkPopulation population{N, D, Se, Sp};
     WalkState state;
     ForEachStep(x, n, [&](bool reactor) { TakeStep(state, population, reactor); });

@@ -69,7 +69,7 @@ struct WalkPopulation {
 struct WalkState {
     Extended a = 0.0L;       // expected diseased units drawn so far
     Extended b = 0.0L;       // expected non-diseased units drawn so far
-    int32_t k = 1;           // ordinal of the unit about to be drawn
+    int64_t k = 1;           // ordinal of the unit about to be drawn (64-bit: n may be INT32_MAX)
     Extended lnProb = 0.0L;  // sum of ln P over the possible steps
     bool impossible = false; // some step had probability exactly 0
 };

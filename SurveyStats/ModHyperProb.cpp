@@ -9,9 +9,15 @@
 // using C(i, j) C(n-i, x-j) = C(x, j) C(n-x, i-j) C(n, i) / C(n, x), so the
 // binomial C(n, x) is applied once to the sum. Each term is a sum of
 // logarithms, turned into a number on its own and added in extended precision.
+// Where that plain sum falls near or below the bottom of the extended range
+// (e^PlainSumLnFloor), the terms are summed again shifted by the largest one:
+//
+//   ln P = ln C(n, x) + t_max + ln sum e^(t - t_max)
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "SurveyStats.h"
 
@@ -21,41 +27,85 @@ namespace {
 
 // The pair (i, j) is drawable from the population and consistent with x
 // reactors among n results.
-bool Admissible(int32_t N, int32_t D, int32_t x, int32_t n, int32_t i, int32_t j) {
-    const int64_t healthySampled = int64_t{n} - i;
-    return i >= 0 && i <= n && i <= D && healthySampled <= int64_t{N} - D &&
-           j >= 0 && j <= i && j <= x && int64_t{i} - j <= int64_t{n} - x;
+bool Admissible(int64_t N, int64_t D, int64_t x, int64_t n, int64_t i, int64_t j) {
+    return i >= 0 && i <= n && i <= D && n - i <= N - D && j >= 0 && j <= i && j <= x &&
+           i - j <= n - x;
 }
 
 // Adds the terms of a sum one by one. A term whose exponential is too small
-// for extended precision contributes nothing; only a sum made entirely of
-// such terms is an underflow of the probability itself.
+// for extended precision contributes nothing to the plain sum. As long as the
+// plain sum stays below e^PlainSumLnFloor every term also goes into a sum
+// shifted by the largest term so far, which answers when the plain one cannot.
 class TermSum {
 public:
     void Add(Extended lnTerm) {
         hasTerms_ = true;
-        sum_ = sum_ + CheckedExp(lnTerm);
+        // The plain sum only grows: once above the floor it answers alone.
+        if (sum_ < PlainSumFloor()) AddShifted(lnTerm);
+        // Far below the smallest denormal the exponential is exactly 0 and
+        // adds nothing; it is not worth taking.
+        if (lnTerm > NoDenormalLn) sum_ = sum_ + CheckedExp(lnTerm);
     }
 
-    // C(n, x) times the sum; 0 when no pair was admissible.
-    Extended Probability(int32_t n, int32_t x) const {
+    // C(n, x) times the sum; 0 when no pair was admissible. EUnderflow only
+    // when the probability itself is below the extended range.
+    Extended Probability(int64_t n, int64_t x) const {
         if (!hasTerms_) return 0.0L;
-        if (sum_ == 0.0L) throw EUnderflow(SafeExpUnderflowMessage);
-        return SafeExp(CheckedLn(sum_) + LnCombin(n, x));
+        const Extended lnCombin = LnCombin(static_cast<int32_t>(n), static_cast<int32_t>(x));
+        if (sum_ >= PlainSumFloor()) return SafeExp(CheckedLn(sum_) + lnCombin);
+        return SafeExp(lnTop_ + CheckedLn(shifted_) + lnCombin);
     }
 
 private:
+    static Extended PlainSumFloor() {
+        static const Extended floor = std::exp(PlainSumLnFloor);
+        return floor;
+    }
+
+    void AddShifted(Extended lnTerm) {
+        if (lnTerm > lnTop_) {
+            // 0 * e^-inf is 0: the first term starts the shifted sum at 1.
+            shifted_ = shifted_ * std::exp(lnTop_ - lnTerm) + 1.0L;
+            lnTop_ = lnTerm;
+        } else if (lnTerm > lnTop_ - NegligibleLnRatio) {
+            shifted_ = shifted_ + std::exp(lnTerm - lnTop_);
+        }
+    }
+
+    // e^-11400 is below half the smallest extended denormal (e^-11398.8).
+    static constexpr Extended NoDenormalLn = -11400.0L;
+    // Terms below e^-70 of the largest so far, even 10^8 of them, move the
+    // shifted sum by less than its rounding (2^-64).
+    static constexpr Extended NegligibleLnRatio = 70.0L;
+
     Extended sum_ = 0.0L;
+    Extended shifted_ = 0.0L;  // sum of e^(t - lnTop_)
+    Extended lnTop_ = -std::numeric_limits<Extended>::infinity();
     bool hasTerms_ = false;
 };
 
+// 64-bit throughout, so that no count or difference of counts can wrap for
+// any 32-bit argument.
 struct Population {
-    int32_t N, D, x, n;
+    int64_t N, D, x, n;
+
+    // The diseased units a sample can hold: max(0, n - (N - D)) .. min(n, D).
+    int64_t FirstI() const { return std::max<int64_t>(0, n - (N - D)); }
+    int64_t LastI() const { return std::min(n, D); }
+
+    // A reactor count outside 0..n, or a sample the population cannot give,
+    // leaves no admissible pair: answered before any loop.
+    bool NoPairPossible() const { return x < 0 || x > n || FirstI() > LastI(); }
+
+    // ln C(a, b) for arguments that lie in 0..N once a pair is possible.
+    static Extended LnC(int64_t a, int64_t b) {
+        return LnCombin(static_cast<int32_t>(a), static_cast<int32_t>(b));
+    }
 
     // The hypergeometric draw of i diseased units and the reordering factor,
     // the parts of ln t(i, j) that do not involve the test.
-    Extended LnDrawn(int32_t i, int32_t j) const {
-        return LnCombin(D, i) + LnCombin(N - D, n - i) + LnCombin(x, j) + LnCombin(n - x, i - j);
+    Extended LnDrawn(int64_t i, int64_t j) const {
+        return LnC(D, i) + LnC(N - D, n - i) + LnC(x, j) + LnC(n - x, i - j);
     }
 };
 
@@ -63,13 +113,14 @@ struct Population {
 Extended PerfectSensitivity(const Population& p, Extended sp) {
     const Extended lnFalsePos = CheckedLn(1.0L - sp);
     const Extended lnTrueNeg = CheckedLn(sp);
+    if (p.NoPairPossible()) return 0.0L;
     TermSum sum;
-    for (int32_t i = 0; i <= p.n; ++i) {
+    for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
         if (!Admissible(p.N, p.D, p.x, p.n, i, i)) continue;
         Extended t = p.LnDrawn(i, i);
         t = t + static_cast<Extended>(p.x - i) * lnFalsePos;
         t = t + static_cast<Extended>(p.n - p.x) * lnTrueNeg;
-        t = t - LnCombin(p.n, i) - LnCombin(p.N, p.n);
+        t = t - Population::LnC(p.n, i) - Population::LnC(p.N, p.n);
         sum.Add(t);
     }
     return sum.Probability(p.n, p.x);
@@ -79,13 +130,14 @@ Extended PerfectSensitivity(const Population& p, Extended sp) {
 Extended PerfectSpecificity(const Population& p, Extended se) {
     const Extended lnTruePos = CheckedLn(se);
     const Extended lnFalseNeg = CheckedLn(1.0L - se);
+    if (p.NoPairPossible()) return 0.0L;
     TermSum sum;
-    for (int32_t i = 0; i <= p.n; ++i) {
+    for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
         if (!Admissible(p.N, p.D, p.x, p.n, i, p.x)) continue;
         Extended t = p.LnDrawn(i, p.x);
         t = t + static_cast<Extended>(p.x) * lnTruePos;
         t = t + static_cast<Extended>(i - p.x) * lnFalseNeg;
-        t = t - LnCombin(p.n, i) - LnCombin(p.N, p.n);
+        t = t - Population::LnC(p.n, i) - Population::LnC(p.N, p.n);
         sum.Add(t);
     }
     return sum.Probability(p.n, p.x);
@@ -97,20 +149,21 @@ Extended ImperfectTest(const Population& p, Extended se, Extended sp) {
     const Extended lnFalsePos = CheckedLn(1.0L - sp);
     const Extended lnFalseNeg = CheckedLn(1.0L - se);
     const Extended lnTrueNeg = CheckedLn(sp);
+    if (p.NoPairPossible()) return 0.0L;
     TermSum sum;
-    for (int32_t i = 0; i <= p.n; ++i) {
-        // Outside this range no pair of this i is admissible; skipping it
-        // leaves the order of the terms that are added unchanged.
-        const int32_t jFirst = std::max<int64_t>(0, int64_t{i} + p.x - p.n);
-        const int32_t jLast = std::min(i, p.x);
-        for (int32_t j = jFirst; j <= jLast; ++j) {
+    for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
+        // Outside these ranges no pair is admissible; skipping them leaves
+        // the order of the terms that are added unchanged.
+        const int64_t jFirst = std::max<int64_t>(0, i + p.x - p.n);
+        const int64_t jLast = std::min(i, p.x);
+        for (int64_t j = jFirst; j <= jLast; ++j) {
             if (!Admissible(p.N, p.D, p.x, p.n, i, j)) continue;
             Extended t = p.LnDrawn(i, j);
             t = t + static_cast<Extended>(j) * lnTruePos;
             t = t + static_cast<Extended>(p.x - j) * lnFalsePos;
             t = t + static_cast<Extended>(i - j) * lnFalseNeg;
             t = t + static_cast<Extended>(p.n - p.x - i + j) * lnTrueNeg;
-            t = t - LnCombin(p.n, i) - LnCombin(p.N, p.n);
+            t = t - Population::LnC(p.n, i) - Population::LnC(p.N, p.n);
             sum.Add(t);
         }
     }

@@ -62,10 +62,11 @@ private:
     std::vector<bool> vouched_;
 };
 
-// Natural logarithm below which a probability is left to the term-by-term
-// function: its terms there come near the denormal range (e^-11355), where
-// it loses precision or raises EUnderflow, and its own answer is the one due.
-inline constexpr Extended TrustedLnFloor = -11300.0L;
+// Natural logarithm below which a probability (for the exact formula, its
+// sum before the factor C(n, x)) is left to the term-by-term function: near
+// the bottom of the extended range it loses precision, takes a shifted route
+// or raises EUnderflow, and its own answer is the one due.
+inline constexpr Extended TrustedLnFloor = PlainSumLnFloor;
 
 // ModHyperProb(N, D, x, n, Se, Sp) for x = 0..c, as far as vouched for.
 ReactorCountProbs ModHyperProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, double Se,
@@ -85,11 +86,15 @@ public:
     BinomialTerms(int32_t n, double P, double Se, double Sp);
     Extended Next();
 
+    // Every term returned so far was BinomProb's own, to the bit.
+    bool AllFromBinomProb() const { return allFromBinomProb_; }
+
 private:
     int32_t n_;
     double P_, Se_, Sp_;
     int64_t x_ = 0;
     bool byRatio_ = false;  // the recurrence is in use for the next term
+    bool allFromBinomProb_ = true;
     Extended term_ = 0.0L;  // the term last returned
     Extended oddsRatio_ = 0.0L;
 };

@@ -1,12 +1,12 @@
 #pragma once
-// The six benchmark cases, and one entry point that runs a search or an
-// analysis over whichever reactor-count sums it is linked with. The same
-// source is compiled twice: as Absentia (the one-pass sums) and, with the
-// namespace renamed, as AbsentiaTermByTerm (one engine call per count).
+// The six benchmark cases, and entry points that run a search or an analysis
+// with the sums formed in one pass or term by term (one engine call per
+// count).
 
 #include <cstdint>
 
 #include "FormulaChoice.h"
+#include "SumRoute.h"
 
 namespace BenchCases {
 
@@ -36,12 +36,12 @@ namespace Absentia {
 
 // The whole sample-size search with alpha = beta = 0.05; returns the number
 // of iteration lines (a result the compiler cannot drop).
-int32_t RunSearch(const BenchCases::Survey& survey);
+int32_t RunSearch(const BenchCases::Survey& survey, SumRoute route);
 
 // The analysis sums, CumProb + DisFreeProb.
-double RunAnalysisSums(const BenchCases::Survey& survey, int32_t n, int32_t x);
+double RunAnalysisSums(const BenchCases::Survey& survey, int32_t n, int32_t x, SumRoute route);
 
 // One candidate's type I sum T(m, c).
-double RunTypeISum(const BenchCases::Survey& survey, int32_t m, int32_t c);
+double RunTypeISum(const BenchCases::Survey& survey, int32_t m, int32_t c, SumRoute route);
 
 }  // namespace Absentia

@@ -33,41 +33,42 @@ public:
     TSSResult result;
 };
 
-CalcSettings SettingsOf(const BenchCases::Survey& s) {
+CalcSettings SettingsOf(const BenchCases::Survey& s, SumRoute route) {
     CalcSettings settings;
+    settings.Sums = route;
     settings.Formula = s.Formula;
     settings.MaxSampleSize = s.MaxSampleSize;
     settings.D = s.D;
     return settings;
 }
 
-DiseasedPopulation PopulationOf(const BenchCases::Survey& s) {
-    return {s.PopSize, s.Prev, s.Sens, s.Spec, SettingsOf(s)};
+DiseasedPopulation PopulationOf(const BenchCases::Survey& s, SumRoute route) {
+    return {s.PopSize, s.Prev, s.Sens, s.Spec, SettingsOf(s, route)};
 }
 
 }  // namespace
 
-int32_t RunSearch(const BenchCases::Survey& s) {
+int32_t RunSearch(const BenchCases::Survey& s, SumRoute route) {
     CountingForm form;
     TCalcState state;
     state.PopSize = s.PopSize;
     state.Sens = s.Sens;
     state.Spec = s.Spec;
     state.Prev = s.Prev;
-    SearchSampleSize(form, state, SettingsOf(s), 0.05, 0.05);
+    SearchSampleSize(form, state, SettingsOf(s, route), 0.05, 0.05);
     return form.lines;
 }
 
-double RunAnalysisSums(const BenchCases::Survey& s, int32_t n, int32_t x) {
+double RunAnalysisSums(const BenchCases::Survey& s, int32_t n, int32_t x, SumRoute route) {
     double cumProb = 0.0, disFreeProb = 0.0;
-    DiseasedUpTo(PopulationOf(s), n, x, cumProb);
-    DiseaseFreeBelow(x, n, s.Sens, s.Spec, disFreeProb);
+    DiseasedUpTo(PopulationOf(s, route), n, x, cumProb, {0.05L});
+    DiseaseFreeBelow(x, n, s.Sens, s.Spec, disFreeProb, {0.95L}, route);
     return cumProb + disFreeProb;
 }
 
-double RunTypeISum(const BenchCases::Survey& s, int32_t m, int32_t c) {
+double RunTypeISum(const BenchCases::Survey& s, int32_t m, int32_t c, SumRoute route) {
     double running = 0.0;
-    return DiseasedUpTo(PopulationOf(s), m, c, running);
+    return DiseasedUpTo(PopulationOf(s, route), m, c, running);
 }
 
 }  // namespace Absentia

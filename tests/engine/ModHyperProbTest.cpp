@@ -164,16 +164,7 @@ protected:
 
     // ln of every admissible term, formed independently of the engine.
     static std::vector<Extended> LnTerms(Extended se, Extended sp) {
-        using EngineReference::LnChoose;
-        std::vector<Extended> terms;
-        for (int32_t i = std::max(0, n - (N - D)); i <= std::min(n, D); ++i) {
-            for (int32_t j = std::max(0, i + x - n); j <= std::min(i, x); ++j) {
-                terms.push_back(LnChoose(D, i) + LnChoose(N - D, n - i) + LnChoose(i, j) + LnChoose(n - i, x - j) -
-                                LnChoose(N, n) + j * std::log(se) + (i - j) * std::log1p(-se) +
-                                (x - j) * std::log1p(-sp) + (n - i - x + j) * std::log(sp));
-            }
-        }
-        return terms;
+        return EngineReference::ModHyperDirectLnTerms(N, D, x, n, se, sp);
     }
 };
 
@@ -207,5 +198,54 @@ TEST(ModHyperProb, AllTermsBelowRangeRaisesUnderflow) {
         EXPECT_EQ(std::string(e.what()), std::string(SafeExpUnderflowMessage));
     }
 }
+
+// Probabilities whose sum of terms, before the factor C(n, x), is below the
+// extended range (or among its denormals) while the probability itself is
+// not: the engine sums them shifted by the largest term. The reference sums
+// the direct form's terms from log-gamma, never the engine's table.
+struct BeyondPlainSumCase {
+    const char* name;
+    int32_t N, D, x, n;
+    double Se, Sp;
+    double lnProbability;  // rounded, to check the example still is what it says
+};
+
+void PrintTo(const BeyondPlainSumCase& c, std::ostream* out) { *out << c.name; }
+
+class ModHyperProbBeyondPlainSum : public testing::TestWithParam<BeyondPlainSumCase> {};
+
+TEST_P(ModHyperProbBeyondPlainSum, MatchesTheLogSumExpOfTheDirectForm) {
+    const BeyondPlainSumCase c = GetParam();
+    const Extended lnReference = EngineReference::LogSumExp(
+        EngineReference::ModHyperDirectLnTerms(c.N, c.D, c.x, c.n, c.Se, c.Sp));
+    ASSERT_NEAR(static_cast<double>(lnReference), c.lnProbability, 0.05);
+    ASSERT_LT(lnReference - EngineReference::LnChoose(c.n, c.x), -11355.0L)
+        << "the sum before C(n, x) is no longer below the normal range";
+
+    if (lnReference < -11400.0L) {
+        // Below the smallest extended denormal: the probability itself
+        // cannot be represented.
+        EXPECT_THROW(ModHyperProb(c.N, c.D, c.x, c.n, c.Se, c.Sp), EUnderflow);
+        return;
+    }
+    const Extended value = ModHyperProb(c.N, c.D, c.x, c.n, c.Se, c.Sp);
+    ASSERT_GT(value, 0.0L);
+    EXPECT_NEAR(static_cast<double>(std::log(value)), static_cast<double>(lnReference), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ModHyperProbBeyondPlainSum,
+    testing::Values(
+        // The sum among the denormals, where adding them lost digits.
+        BeyondPlainSumCase{"DenormalSum", 9999, 500, 4045, 9000, 0.9, 0.95, -5199.53},
+        // Every term below the denormals: refused as an underflow before.
+        BeyondPlainSumCase{"SumBelowRange", 9999, 500, 4060, 9000, 0.9, 0.95, -5238.79},
+        BeyondPlainSumCase{"FarBelowRange", 9999, 500, 5000, 9000, 0.9, 0.95, -7911.77},
+        // The probability itself close above the bottom of the normal range.
+        BeyondPlainSumCase{"NearTheBottom", 9999, 500, 6000, 9000, 0.9, 0.95, -11216.67},
+        BeyondPlainSumCase{"PerfectSensitivity", 9999, 100, 6000, 9000, 1.0, 0.85, -6005.56},
+        BeyondPlainSumCase{"PerfectSpecificity", 6000, 5500, 2500, 5500, 0.01, 1.0, -8039.32},
+        BeyondPlainSumCase{"Unrepresentable", 9999, 500, 6100, 9000, 0.9, 0.95, -11574.47}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

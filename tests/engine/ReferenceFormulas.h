@@ -31,6 +31,27 @@ inline Extended LogSumExp(const std::vector<Extended>& lnTerms) {
     return top + std::log(sum);
 }
 
+// exponent x ln(base), with 0^0 = 1 even where ln(base) is -inf.
+inline Extended LnPowOrZero(Extended lnBase, int64_t exponent) {
+    return exponent == 0 ? 0.0L : static_cast<Extended>(exponent) * lnBase;
+}
+
+// The logarithm of every term of the direct form below, so that a probability
+// beyond the extended range can still be summed with LogSumExp.
+inline std::vector<Extended> ModHyperDirectLnTerms(int64_t N, int64_t D, int64_t x, int64_t n,
+                                                   Extended se, Extended sp) {
+    std::vector<Extended> terms;
+    for (int64_t i = std::max<int64_t>(0, n - (N - D)); i <= std::min(n, D); ++i) {
+        for (int64_t j = std::max<int64_t>(0, i + x - n); j <= std::min(i, x); ++j) {
+            terms.push_back(LnChoose(D, i) + LnChoose(N - D, n - i) + LnChoose(i, j) +
+                            LnChoose(n - i, x - j) - LnChoose(N, n) + LnPowOrZero(std::log(se), j) +
+                            LnPowOrZero(std::log1p(-se), i - j) + LnPowOrZero(std::log1p(-sp), x - j) +
+                            LnPowOrZero(std::log(sp), n - i - x + j));
+        }
+    }
+    return terms;
+}
+
 inline Extended PowOrOne(Extended base, int64_t exponent) {
     return exponent == 0 ? 1.0L : std::pow(base, static_cast<Extended>(exponent));
 }

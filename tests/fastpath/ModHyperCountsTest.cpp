@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
 #include "Agreement.h"
 #include "ReactorCounts.h"
+#include "ReactorSums.h"
 
 namespace {
 
@@ -112,6 +114,50 @@ TEST(ModHyperCounts, CountsBeyondTheSampleAreLeftToTheReference) {
     const ReactorCountProbs fast = ModHyperProbsUpTo(100, 10, 20, 25, 0.9, 0.95);
     EXPECT_TRUE(fast.Vouched(20));
     EXPECT_FALSE(fast.Vouched(21));
+}
+
+// The whole population of 3000 sampled, 2 of them diseased, specificity
+// 0.999: from 1638 reactors on, P(x) / C(n, x) lies below e^-11300 and
+// the count is left to ModHyperProb, which sums it shifted; P(x) itself, about
+// e^-9683.5 at x = 1700, is well inside the extended range.
+TEST(ModHyperCounts, CountsBeyondThePlainSumAreLeftToTheShiftedSum) {
+    constexpr int32_t N = 3000, D = 2, n = 3000, x = 1700;
+    constexpr double Se = 0.9, Sp = 0.999;
+    const ReactorCountProbs fast = ModHyperProbsUpTo(N, D, n, 1800, Se, Sp);
+    EXPECT_TRUE(fast.Vouched(1637));
+    EXPECT_FALSE(fast.Vouched(1638));
+    EXPECT_FALSE(fast.Vouched(x));
+
+    // Both diseased units are in the sample: j of them react, and x - j of
+    // the 2998 healthy ones. Log-gamma, not the engine's table.
+    const auto lnChoose = [](Extended a, Extended b) {
+        return std::lgamma(a + 1) - std::lgamma(b + 1) - std::lgamma(a - b + 1);
+    };
+    std::vector<Extended> lnTerms;
+    for (int32_t j = 0; j <= D; ++j) {
+        lnTerms.push_back(lnChoose(D, j) + j * std::log(Extended{Se}) + (D - j) * std::log1p(-Extended{Se}) +
+                          lnChoose(n - D, x - j) + (x - j) * std::log1p(-Extended{Sp}) +
+                          (n - D - x + j) * std::log(Extended{Sp}));
+    }
+    const Extended top = *std::max_element(lnTerms.begin(), lnTerms.end());
+    Extended shifted = 0.0L;
+    for (const Extended t : lnTerms) shifted += std::exp(t - top);
+    const Extended lnReference = top + std::log(shifted);
+    ASSERT_NEAR(static_cast<double>(lnReference), -9683.54, 0.01);
+    EXPECT_NEAR(static_cast<double>(std::log(ModHyperProb(N, D, x, n, Se, Sp))), static_cast<double>(lnReference),
+                1e-9);
+
+    // The sum over those counts, once refused as an underflow, agrees with
+    // the term-by-term sum.
+    Absentia::CalcSettings settings;
+    settings.D = D;
+    Absentia::DiseasedPopulation population{N, 2.0 / 3000, Se, Sp, settings};
+    double onePass = -1.0, termByTerm = -1.0;
+    Absentia::DiseasedUpTo(population, n, 1800, onePass);
+    population.Settings.Sums = Absentia::SumRoute::TermByTerm;
+    Absentia::DiseasedUpTo(population, n, 1800, termByTerm);
+    EXPECT_LE(RelativeDifference(onePass, termByTerm), Tolerance);
+    EXPECT_NEAR(onePass, 1.0, 1e-12);
 }
 
 }  // namespace
