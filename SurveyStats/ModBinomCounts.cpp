@@ -42,11 +42,6 @@ struct ScaledProduct {
     Extended Ln() const { return std::log(mantissa) + twos * std::numbers::ln2_v<Extended>; }
 };
 
-struct Pools {
-    Extended diseased;  // D
-    Extended healthy;   // N - D
-};
-
 // The chance that a diseased and a healthy unit show one kind of result.
 struct Shows {
     Extended ifDiseased;
@@ -60,25 +55,12 @@ struct Walker {
 
     // One step, with the same updates and carries as TakeStep. Q = P W is
     // never 0 here: both chances are above 0 and some unit is left.
-    void Step(const Pools& pools, const Shows& shows) {
-        const Extended diseasedPart = shows.ifDiseased * (pools.diseased - a);
-        const Extended healthyPart = shows.ifHealthy * (pools.healthy - b);
+    void Step(const WalkPools& pools, const Shows& shows) {
+        const Extended diseasedPart = shows.ifDiseased * (pools.Diseased - a);
+        const Extended healthyPart = shows.ifHealthy * (pools.Healthy - b);
         const Extended q = diseasedPart + healthyPart;
         const Extended perQ = 1.0L / q;
-        Extended t = b + healthyPart * perQ;
-        if (t > pools.healthy) {
-            b = pools.healthy;
-            a = a + (t - pools.healthy);
-        } else {
-            b = t;
-        }
-        t = a + diseasedPart * perQ;
-        if (t > pools.diseased) {
-            a = pools.diseased;
-            b = b + (t - pools.diseased);
-        } else {
-            a = t;
-        }
+        AddDrawnUnit(a, b, diseasedPart * perQ, healthyPart * perQ, pools);
         unscaled.Multiply(q);
     }
 };
@@ -123,7 +105,7 @@ struct Member {
 class SharedWalks {
 public:
     SharedWalks(int32_t N, int32_t D, double Se, double Sp)
-        : pools_{static_cast<Extended>(D), static_cast<Extended>(int64_t{N} - D)},
+        : pools_(WalkPools::Of(N, D)),
           reactor_{static_cast<Extended>(Se), 1.0L - static_cast<Extended>(Sp)},
           nonReactor_{1.0L - static_cast<Extended>(Se), static_cast<Extended>(Sp)} {}
 
@@ -151,7 +133,7 @@ private:
         for (int64_t s = 0; s < count; ++s) w.Step(pools_, shows);
     }
 
-    Pools pools_;
+    WalkPools pools_;
     Shows reactor_;
     Shows nonReactor_;
 };
@@ -163,17 +145,11 @@ Extended LnUnitsLeft(int32_t N, int32_t n) {
     return product.Ln();
 }
 
-// Walks where the step formulas apply without a zero or a negative chance:
-// an imperfect test in both respects, a drawable sample of at least one.
-bool WithinFastRange(int32_t N, int32_t D, int32_t n, double Se, double Sp) {
-    return Se > 0.0 && Se < 1.0 && Sp > 0.0 && Sp < 1.0 && D >= 0 && D <= N && n >= 1 && n <= N;
-}
-
 }  // namespace
 
 ReactorCountProbs ModBinomProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, double Se,
                                     double Sp) {
-    if (c < 0 || !WithinFastRange(N, D, n, Se, Sp)) return {};
+    if (c < 0 || !ModBinomCountsApply(N, D, n, Se, Sp)) return {};
     const int32_t last = std::min(c, n);
 
     // Walks that start alike, keyed by lead-in and cycle, shortest first.

@@ -14,18 +14,6 @@ int64_t HalfRoundedToEven(int64_t r) {
     return half;
 }
 
-// Adds amount to value, but never beyond pool; returns what did not fit.
-Extended AddUpTo(Extended& value, Extended amount, Extended pool) {
-    const Extended t = value + amount;
-    // Strict: reaching the pool exactly carries nothing.
-    if (t > pool) {
-        value = pool;
-        return t - pool;
-    }
-    value = t;
-    return 0.0L;
-}
-
 }  // namespace
 
 WalkPlan PlanWalk(int32_t x, int32_t n) {
@@ -55,24 +43,16 @@ WalkPlan PlanWalk(int32_t x, int32_t n) {
 
 void TakeStep(WalkState& state, const WalkPopulation& population, bool reactor) {
     const Extended unitsLeft = static_cast<Extended>(int64_t{population.N} - state.k + 1);
-    const Extended diseasedPool = static_cast<Extended>(population.D);
-    const Extended healthyPool = static_cast<Extended>(int64_t{population.N} - population.D);
+    const WalkPools pools = WalkPools::Of(population.N, population.D);
     const Extended showsIfDiseased = reactor ? population.Se : 1.0L - population.Se;
     const Extended showsIfHealthy = reactor ? 1.0L - population.Sp : population.Sp;
 
-    const Extended pd = CheckedDivide(showsIfDiseased * (diseasedPool - state.a), unitsLeft);
-    const Extended pn = CheckedDivide(showsIfHealthy * (healthyPool - state.b), unitsLeft);
+    const Extended pd = CheckedDivide(showsIfDiseased * (pools.Diseased - state.a), unitsLeft);
+    const Extended pn = CheckedDivide(showsIfHealthy * (pools.Healthy - state.b), unitsLeft);
     const Extended p = pd + pn;
 
     // A result impossible under the expected make-up moves nothing.
-    if (p != 0.0L) {
-        // b first, then a as that left it; a carry moves expectation, never
-        // creates it, so a + b still grows by exactly one unit.
-        const Extended healthyExcess = AddUpTo(state.b, CheckedDivide(pn, p), healthyPool);
-        state.a = state.a + healthyExcess;
-        const Extended diseasedExcess = AddUpTo(state.a, CheckedDivide(pd, p), diseasedPool);
-        state.b = state.b + diseasedExcess;
-    }
+    if (p != 0.0L) AddDrawnUnit(state.a, state.b, CheckedDivide(pd, p), CheckedDivide(pn, p), pools);
     state.k = state.k + 1;
     if (p == 0.0L) {
         state.impossible = true;  // the walk's probability is 0; ln 0 is not taken

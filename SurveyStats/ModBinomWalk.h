@@ -66,6 +66,41 @@ struct WalkPopulation {
     Extended Sp;
 };
 
+// The pools the expected drawn units are capped at: D diseased and N - D
+// healthy units.
+struct WalkPools {
+    Extended Diseased;
+    Extended Healthy;
+
+    static WalkPools Of(int32_t N, int32_t D) {
+        return {static_cast<Extended>(D), static_cast<Extended>(int64_t{N} - D)};
+    }
+};
+
+// The drawn unit was diseased with chance diseasedShare and healthy with
+// healthyShare (together 1): the expected drawn units grow by them, b first
+// and then a as that left it, each capped at its pool with the excess carried
+// to the other. A carry moves expectation, never creates it, so a + b grows
+// by exactly one unit. Both comparisons are strict: reaching a pool exactly
+// carries nothing.
+inline void AddDrawnUnit(Extended& a, Extended& b, Extended diseasedShare, Extended healthyShare,
+                         const WalkPools& pools) {
+    Extended t = b + healthyShare;
+    if (t > pools.Healthy) {
+        b = pools.Healthy;
+        a = a + (t - pools.Healthy);
+    } else {
+        b = t;
+    }
+    t = a + diseasedShare;
+    if (t > pools.Diseased) {
+        a = pools.Diseased;
+        b = b + (t - pools.Diseased);
+    } else {
+        a = t;
+    }
+}
+
 struct WalkState {
     Extended a = 0.0L;       // expected diseased units drawn so far
     Extended b = 0.0L;       // expected non-diseased units drawn so far

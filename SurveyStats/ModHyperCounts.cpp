@@ -5,6 +5,7 @@
 //   B = T^lo F^(n - hi),  M = hi - lo.
 
 #include "ReactorCounts.h"
+#include "SampleDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,22 +67,16 @@ Extended DrawProb(int32_t N, int32_t D, int32_t n, int32_t i) {
     return std::exp(LnCombin(D, i) + LnCombin(N - D, n - i) - LnCombin(N, n));
 }
 
-// Inside these bounds the term-by-term sum takes all four logarithms without
-// error, every binomial coefficient comes from the table, and the sample can
-// be drawn; outside them it is left to answer (or raise) itself.
-bool WithinFastRange(int32_t N, int32_t D, int32_t n, double Se, double Sp) {
-    const bool proportions = Se > 0.0 && Se <= 1.0 && Sp > 0.0 && Sp <= 1.0 && !(Se == 1.0 && Sp == 1.0);
-    return proportions && N <= LnFactSize && D >= 0 && D <= N && n >= 0 && n <= N;
-}
-
 }  // namespace
 
 ReactorCountProbs ModHyperProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, double Se,
                                     double Sp) {
-    if (c < 0 || !WithinFastRange(N, D, n, Se, Sp)) return {};
+    if (c < 0 || !ModHyperCountsApply(N, D, n, Se, Sp)) return {};
     const int32_t last = std::min(c, n);
-    const int32_t lo = std::max(0, n - (N - D));
-    const int32_t hi = std::min(n, D);
+    const SampleDraw draw{N, D, n};
+    // Within the range both lie in 0..n.
+    const auto lo = static_cast<int32_t>(draw.FewestDiseased());
+    const auto hi = static_cast<int32_t>(draw.MostDiseased());
     const Extended se = Se, sp = Sp;
     const UnitFactor diseased{1.0L - se, se};
     const UnitFactor healthy{sp, 1.0L - sp};

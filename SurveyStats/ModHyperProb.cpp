@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "SampleDraw.h"
 #include "SurveyStats.h"
 
 namespace SurveyStats {
@@ -27,7 +28,7 @@ namespace {
 
 // The pair (i, j) is drawable from the population and consistent with x
 // reactors among n results.
-bool Admissible(int64_t N, int64_t D, int64_t x, int64_t n, int64_t i, int64_t j) {
+bool AdmissiblePair(int64_t N, int64_t D, int64_t x, int64_t n, int64_t i, int64_t j) {
     return i >= 0 && i <= n && i <= D && n - i <= N - D && j >= 0 && j <= i && j <= x &&
            i - j <= n - x;
 }
@@ -84,18 +85,21 @@ private:
     bool hasTerms_ = false;
 };
 
-// 64-bit throughout, so that no count or difference of counts can wrap for
-// any 32-bit argument.
+// The draw and the reactor count x of one probability.
 struct Population {
-    int64_t N, D, x, n;
+    SampleDraw draw;
+    int64_t x;
 
-    // The diseased units a sample can hold: max(0, n - (N - D)) .. min(n, D).
-    int64_t FirstI() const { return std::max<int64_t>(0, n - (N - D)); }
-    int64_t LastI() const { return std::min(n, D); }
+    int64_t FirstI() const { return draw.FewestDiseased(); }
+    int64_t LastI() const { return draw.MostDiseased(); }
 
     // A reactor count outside 0..n, or a sample the population cannot give,
     // leaves no admissible pair: answered before any loop.
-    bool NoPairPossible() const { return x < 0 || x > n || FirstI() > LastI(); }
+    bool NoPairPossible() const { return x < 0 || x > draw.n || FirstI() > LastI(); }
+
+    bool Admissible(int64_t i, int64_t j) const {
+        return AdmissiblePair(draw.N, draw.D, x, draw.n, i, j);
+    }
 
     // ln C(a, b) for arguments that lie in 0..N once a pair is possible.
     static Extended LnC(int64_t a, int64_t b) {
@@ -105,7 +109,12 @@ struct Population {
     // The hypergeometric draw of i diseased units and the reordering factor,
     // the parts of ln t(i, j) that do not involve the test.
     Extended LnDrawn(int64_t i, int64_t j) const {
-        return LnC(D, i) + LnC(N - D, n - i) + LnC(x, j) + LnC(n - x, i - j);
+        return LnC(draw.D, i) + LnC(draw.Healthy(), draw.n - i) + LnC(x, j) + LnC(draw.n - x, i - j);
+    }
+
+    // The two parts every term ends with: - ln C(n, i) - ln C(N, n).
+    Extended LessSampleOrders(Extended t, int64_t i) const {
+        return t - LnC(draw.n, i) - LnC(draw.N, draw.n);
     }
 };
 
@@ -116,14 +125,13 @@ Extended PerfectSensitivity(const Population& p, Extended sp) {
     if (p.NoPairPossible()) return 0.0L;
     TermSum sum;
     for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
-        if (!Admissible(p.N, p.D, p.x, p.n, i, i)) continue;
+        if (!p.Admissible(i, i)) continue;
         Extended t = p.LnDrawn(i, i);
         t = t + static_cast<Extended>(p.x - i) * lnFalsePos;
-        t = t + static_cast<Extended>(p.n - p.x) * lnTrueNeg;
-        t = t - Population::LnC(p.n, i) - Population::LnC(p.N, p.n);
-        sum.Add(t);
+        t = t + static_cast<Extended>(p.draw.n - p.x) * lnTrueNeg;
+        sum.Add(p.LessSampleOrders(t, i));
     }
-    return sum.Probability(p.n, p.x);
+    return sum.Probability(p.draw.n, p.x);
 }
 
 // Sp = 1: no false positives, so j = x and ln Sp is not needed.
@@ -133,14 +141,13 @@ Extended PerfectSpecificity(const Population& p, Extended se) {
     if (p.NoPairPossible()) return 0.0L;
     TermSum sum;
     for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
-        if (!Admissible(p.N, p.D, p.x, p.n, i, p.x)) continue;
+        if (!p.Admissible(i, p.x)) continue;
         Extended t = p.LnDrawn(i, p.x);
         t = t + static_cast<Extended>(p.x) * lnTruePos;
         t = t + static_cast<Extended>(i - p.x) * lnFalseNeg;
-        t = t - Population::LnC(p.n, i) - Population::LnC(p.N, p.n);
-        sum.Add(t);
+        sum.Add(p.LessSampleOrders(t, i));
     }
-    return sum.Probability(p.n, p.x);
+    return sum.Probability(p.draw.n, p.x);
 }
 
 // Both imperfect: every admissible (i, j), i ascending, j ascending within i.
@@ -154,26 +161,25 @@ Extended ImperfectTest(const Population& p, Extended se, Extended sp) {
     for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
         // Outside these ranges no pair is admissible; skipping them leaves
         // the order of the terms that are added unchanged.
-        const int64_t jFirst = std::max<int64_t>(0, i + p.x - p.n);
+        const int64_t jFirst = std::max<int64_t>(0, i + p.x - p.draw.n);
         const int64_t jLast = std::min(i, p.x);
         for (int64_t j = jFirst; j <= jLast; ++j) {
-            if (!Admissible(p.N, p.D, p.x, p.n, i, j)) continue;
+            if (!p.Admissible(i, j)) continue;
             Extended t = p.LnDrawn(i, j);
             t = t + static_cast<Extended>(j) * lnTruePos;
             t = t + static_cast<Extended>(p.x - j) * lnFalsePos;
             t = t + static_cast<Extended>(i - j) * lnFalseNeg;
-            t = t + static_cast<Extended>(p.n - p.x - i + j) * lnTrueNeg;
-            t = t - Population::LnC(p.n, i) - Population::LnC(p.N, p.n);
-            sum.Add(t);
+            t = t + static_cast<Extended>(p.draw.n - p.x - i + j) * lnTrueNeg;
+            sum.Add(p.LessSampleOrders(t, i));
         }
     }
-    return sum.Probability(p.n, p.x);
+    return sum.Probability(p.draw.n, p.x);
 }
 
 }  // namespace
 
 Extended ModHyperProb(int32_t N, int32_t D, int32_t x, int32_t n, double Se, double Sp) {
-    const Population population{N, D, x, n};
+    const Population population{{N, D, n}, x};
     if (Se == 1.0) return PerfectSensitivity(population, Sp);
     if (Sp == 1.0) return PerfectSpecificity(population, Se);
     return ImperfectTest(population, Se, Sp);

@@ -68,6 +68,16 @@ private:
 // or raises EUnderflow, and its own answer is the one due.
 inline constexpr Extended TrustedLnFloor = PlainSumLnFloor;
 
+// Where the one-pass sums apply. Outside these ranges every count is left to
+// the term-by-term function, which answers (or raises) on its own.
+// The exact formula: all four logarithms of the test can be taken (a test
+// perfect in one respect only), every binomial coefficient comes from the
+// log-factorial table, and the population can give the sample.
+bool ModHyperCountsApply(int32_t N, int32_t D, int32_t n, double Se, double Sp);
+// The approximation: an imperfect test in both respects, so that no step has
+// a zero or a negative chance, and a drawable sample of at least one unit.
+bool ModBinomCountsApply(int32_t N, int32_t D, int32_t n, double Se, double Sp);
+
 // ModHyperProb(N, D, x, n, Se, Sp) for x = 0..c, as far as vouched for.
 ReactorCountProbs ModHyperProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, double Se,
                                     double Sp);
