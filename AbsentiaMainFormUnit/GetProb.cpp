@@ -8,44 +8,48 @@ namespace Absentia {
 
 namespace {
 
-// Below the threshold a test that is perfect in both respects makes every
-// reactor a diseased unit, so the plain hypergeometric draw is the answer.
-// The approximation option has its own zero-reactor product; for one reactor
-// or more it takes the same hypergeometric probability as the exact option.
-SurveyStats::Extended PerfectTestProb(int32_t PopSize, int32_t x, int32_t n,
-                                      const CalcSettings& settings) {
-    if (settings.Formula == FormulaChoice::ModBinomApprox && x == 0)
-        return SurveyStats::HyperZeroProb(PopSize, settings.D, n);
-    return SurveyStats::HyperProb(PopSize, settings.D, x, n);
-}
-
-SurveyStats::Extended EngineProb(int32_t PopSize, int32_t x, double Prev, int32_t n,
-                                 double Sens, double Spec, const CalcSettings& settings) {
-    if (PopSize >= settings.InfPopThreshold || settings.Formula == FormulaChoice::SimpleBinomial)
-        return SurveyStats::BinomProb(x, n, Prev, Sens, Spec);
-    if (Sens == 1.0 && Spec == 1.0) return PerfectTestProb(PopSize, x, n, settings);
-    if (settings.Formula == FormulaChoice::ModHyperExact)
-        return SurveyStats::ModHyperProb(PopSize, settings.D, x, n, Sens, Spec);
-    return SurveyStats::ModBinomProb(PopSize, settings.D, x, n, Sens, Spec);
-}
-
-// The engine's extended value as the double every caller stores; a value the
-// double cannot hold is an overflow rather than an infinity carried on.
-double ToStoredDouble(SurveyStats::Extended value) {
-    if (value > std::numeric_limits<double>::max())
-        throw SurveyStats::EOverflow();
-    const double stored = static_cast<double>(value);
-    return stored < 0.0 ? 0.0 : stored;
+SurveyStats::Extended EngineProb(ProbabilityRule rule, int32_t PopSize, int32_t x, double Prev,
+                                 int32_t n, double Sens, double Spec, int32_t D) {
+    switch (rule) {
+    case ProbabilityRule::Binomial: return SurveyStats::BinomProb(x, n, Prev, Sens, Spec);
+    case ProbabilityRule::PerfectTestApprox:
+        // The approximation's own zero-reactor product; for one reactor or
+        // more the same hypergeometric probability as the exact option.
+        if (x == 0) return SurveyStats::HyperZeroProb(PopSize, D, n);
+        return SurveyStats::HyperProb(PopSize, D, x, n);
+    case ProbabilityRule::Hypergeometric: return SurveyStats::HyperProb(PopSize, D, x, n);
+    case ProbabilityRule::ModifiedHypergeometric:
+        return SurveyStats::ModHyperProb(PopSize, D, x, n, Sens, Spec);
+    case ProbabilityRule::ModifiedBinomial:
+        return SurveyStats::ModBinomProb(PopSize, D, x, n, Sens, Spec);
+    case ProbabilityRule::NoReactors: return x == 0 ? 1.0L : 0.0L;
+    case ProbabilityRule::AllReactors: return x == n ? 1.0L : 0.0L;
+    }
+    return 0.0L;
 }
 
 }  // namespace
 
+double StoredProbability(SurveyStats::Extended value) {
+    // A value the double cannot hold is an overflow rather than an infinity
+    // carried on; a negative one is no probability.
+    if (value > std::numeric_limits<double>::max()) throw SurveyStats::EOverflow();
+    const double stored = static_cast<double>(value);
+    return stored < 0.0 ? 0.0 : stored;
+}
+
+double GetProbByRule(ProbabilityRule rule, int32_t PopSize, int32_t x, double Prev, int32_t n,
+                     double Sens, double Spec, int32_t D) {
+    // The corners are exact in a double already; no engine function runs.
+    if (rule == ProbabilityRule::NoReactors) return x == 0 ? 1.0 : 0.0;
+    if (rule == ProbabilityRule::AllReactors) return x == n ? 1.0 : 0.0;
+    return StoredProbability(EngineProb(rule, PopSize, x, Prev, n, Sens, Spec, D));
+}
+
 double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec,
                const CalcSettings& settings) {
-    // The two corners need no formula and no setting.
-    if (Spec == 1.0 && Prev == 0.0) return x == 0 ? 1.0 : 0.0;
-    if (Prev == 1.0 && Sens == 1.0) return x == n ? 1.0 : 0.0;
-    return ToStoredDouble(EngineProb(PopSize, x, Prev, n, Sens, Spec, settings));
+    return GetProbByRule(SelectProbabilityRule(PopSize, Prev, Sens, Spec, settings), PopSize, x, Prev,
+                         n, Sens, Spec, settings.D);
 }
 
 }  // namespace Absentia

@@ -6,10 +6,21 @@
 #include <cstdint>
 
 #include "CalcSettings.h"
+#include "ProbabilityRule.h"
+#include "SurveyStats.h"
 
 namespace Absentia {
 
 double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec,
                const CalcSettings& settings);
+
+// The same with the rule already chosen for the sample (SelectProbabilityRule)
+// and D the number of diseased units of the settings.
+double GetProbByRule(ProbabilityRule rule, int32_t PopSize, int32_t x, double Prev, int32_t n,
+                     double Sens, double Spec, int32_t D);
+
+// An engine value as GetProb returns it: a double, a negative value as 0;
+// EOverflow for a value beyond the range of a double.
+double StoredProbability(SurveyStats::Extended value);
 
 }  // namespace Absentia

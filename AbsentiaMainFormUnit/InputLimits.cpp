@@ -1,6 +1,6 @@
 #include "InputLimits.h"
 
-#include "FormulaChoice.h"
+#include "ProbabilityRule.h"
 #include "InputChecks.h"
 
 namespace Absentia {
@@ -14,7 +14,7 @@ std::string AtMost(const char* label, int32_t bound) {
 }  // namespace
 
 bool UsesFiniteFormula(int32_t population, const CalcSettings& settings) {
-    return population < settings.InfPopThreshold && settings.Formula != FormulaChoice::SimpleBinomial;
+    return !TakesSimpleBinomial(population, settings);
 }
 
 long double DesignWork(int32_t population, const CalcSettings& settings, int64_t n, int64_t c) {

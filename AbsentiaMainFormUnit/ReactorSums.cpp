@@ -18,13 +18,6 @@ double AddTerm(double sum, long double term) {
     return static_cast<double>(static_cast<long double>(sum) + term);
 }
 
-// An engine value as GetProb returns it.
-double AsGetProbReturns(long double value) {
-    if (value > std::numeric_limits<double>::max()) throw SurveyStats::EOverflow();
-    const double stored = static_cast<double>(value);
-    return stored < 0.0 ? 0.0 : stored;
-}
-
 // A one-pass sum this close to a point may lie on the other side of it than
 // the term-by-term sum: a relative 1e-12 (how far the two may part), plus an
 // absolute 1e-16 for the roundings of the printed complement (1 - S is
@@ -51,15 +44,8 @@ bool MustBeTermByTerm(long double sum, const Thresholds& thresholds) {
     return false;
 }
 
-// True when GetProb's rules lead to the simple binomial for this population.
-bool TakesTheBinomial(const DiseasedPopulation& p) {
-    const CalcSettings& s = p.Settings;
-    return p.PopSize >= s.InfPopThreshold || s.Formula == FormulaChoice::SimpleBinomial;
-}
-
-// GetProb's two corners, answered before any formula or setting.
-bool IsGetProbCorner(const DiseasedPopulation& p) {
-    return (p.Spec == 1.0 && p.Prev == 0.0) || (p.Prev == 1.0 && p.Sens == 1.0);
+ProbabilityRule RuleOf(const DiseasedPopulation& p) {
+    return SelectProbabilityRule(p.PopSize, p.Prev, p.Sens, p.Spec, p.Settings);
 }
 
 // The diseased-population probabilities of 0, 1, ..., c reactors in a sample
@@ -69,59 +55,52 @@ bool IsGetProbCorner(const DiseasedPopulation& p) {
 class DiseasedCountsTermByTerm {
 public:
     DiseasedCountsTermByTerm(const DiseasedPopulation& p, int32_t m)
-        : p_(p), m_(m), series_(m, p.Prev, p.Sens, p.Spec),
-          bySeries_(!IsGetProbCorner(p) && TakesTheBinomial(p)) {}
+        : p_(p), m_(m), rule_(RuleOf(p)), series_(m, p.Prev, p.Sens, p.Spec) {}
 
     double Prob(int64_t x) {
-        if (bySeries_) return AsGetProbReturns(series_.Next());
-        return GetProb(p_.PopSize, static_cast<int32_t>(x), p_.Prev, m_, p_.Sens, p_.Spec, p_.Settings);
+        if (rule_ == ProbabilityRule::Binomial) return StoredProbability(series_.Next());
+        return GetProbByRule(rule_, p_.PopSize, static_cast<int32_t>(x), p_.Prev, m_, p_.Sens, p_.Spec,
+                             p_.Settings.D);
     }
 
 private:
     const DiseasedPopulation& p_;
     int32_t m_;
+    ProbabilityRule rule_;
     SurveyStats::BinomProbSeries series_;
-    bool bySeries_;
 };
 
-// The same probabilities formed together where GetProb's rules lead to a
-// formula that allows it, otherwise (and for any count the shared method does
-// not vouch for) one GetProb call each.
+// The same probabilities formed together where the rule leads to a formula
+// that allows it, otherwise (and for any count the shared method does not
+// vouch for) one GetProb call each.
 class DiseasedCounts {
 public:
     DiseasedCounts(const DiseasedPopulation& p, int32_t m, int32_t c)
-        : p_(p), m_(m), binomial_(m, p.Prev, p.Sens, p.Spec) {
-        const CalcSettings& s = p.Settings;
-        // GetProb's corners and perfect test: no costly formula runs.
-        if (IsGetProbCorner(p)) return;
-        if (TakesTheBinomial(p)) {
-            source_ = Source::Binomial;
-            return;
-        }
-        if (p.Sens == 1.0 && p.Spec == 1.0) return;
-        source_ = Source::Shared;
-        shared_ = s.Formula == FormulaChoice::ModHyperExact
-                      ? SurveyStats::ModHyperProbsUpTo(p.PopSize, s.D, m, c, p.Sens, p.Spec)
-                      : SurveyStats::ModBinomProbsUpTo(p.PopSize, s.D, m, c, p.Sens, p.Spec);
+        : p_(p), m_(m), rule_(RuleOf(p)), binomial_(m, p.Prev, p.Sens, p.Spec) {
+        const int32_t D = p.Settings.D;
+        if (rule_ == ProbabilityRule::ModifiedHypergeometric)
+            shared_ = SurveyStats::ModHyperProbsUpTo(p.PopSize, D, m, c, p.Sens, p.Spec);
+        else if (rule_ == ProbabilityRule::ModifiedBinomial)
+            shared_ = SurveyStats::ModBinomProbsUpTo(p.PopSize, D, m, c, p.Sens, p.Spec);
     }
 
     double Prob(int64_t x) {
-        if (source_ == Source::Binomial) return AsGetProbReturns(binomial_.Next());
-        if (source_ == Source::Shared && shared_.Vouched(x)) {
+        if (rule_ == ProbabilityRule::Binomial) return StoredProbability(binomial_.Next());
+        if (shared_.Vouched(x)) {
             allGetProbs_ = false;
-            return AsGetProbReturns(shared_.Value(x));
+            return StoredProbability(shared_.Value(x));
         }
-        return GetProb(p_.PopSize, static_cast<int32_t>(x), p_.Prev, m_, p_.Sens, p_.Spec, p_.Settings);
+        return GetProbByRule(rule_, p_.PopSize, static_cast<int32_t>(x), p_.Prev, m_, p_.Sens, p_.Spec,
+                             p_.Settings.D);
     }
 
     // Every probability returned so far was GetProb's own, to the bit.
     bool AllGetProbs() const { return allGetProbs_ && binomial_.AllFromBinomProb(); }
 
 private:
-    enum class Source { EachByGetProb, Binomial, Shared };
     const DiseasedPopulation& p_;
     int32_t m_;
-    Source source_ = Source::EachByGetProb;
+    ProbabilityRule rule_;
     SurveyStats::BinomialTerms binomial_;
     SurveyStats::ReactorCountProbs shared_;
     bool allGetProbs_ = true;
