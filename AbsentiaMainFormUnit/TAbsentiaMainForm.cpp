@@ -15,12 +15,11 @@
 
 #include "AnalysisResultsWording.h"
 #include "CalcSettings.h"
+#include "CalculateButtonHandlers.h"
 #include "GetProb.h"
 #include "HelpTopics.h"
 #include "PrevalenceConversion.h"
 #include "SSResultsWording.h"
-#include "SampleSizeSearch.h"
-#include "SurveyAnalysis.h"
 #include "TAnalysisResultsForm.h"
 #include "THelpWindow.h"
 #include "TSSResultsForm.h"

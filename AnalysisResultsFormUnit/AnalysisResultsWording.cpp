@@ -84,5 +84,11 @@ AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
     return texts;
 }
 
-}  // namespace Absentia
+std::string AnalysisResultsPlainText(const AnalysisResultsTexts& t) {
+    namespace Labels = AnalysisResultsLabels;
+    return std::string(Labels::GroupBox1) + ": " + Labels::PValue + t.NullValue + '\n' + t.NullText + '\n' +
+           Labels::GroupBox2 + ": " + Labels::PValue + t.AltValue + '\n' + t.AltText + '\n' +
+           t.CalculationMethod + '\n' + Labels::GroupBox3 + ": " + t.ConcLabel + '\n';
+}
 
+}  // namespace Absentia

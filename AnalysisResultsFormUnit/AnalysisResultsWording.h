@@ -25,6 +25,10 @@ AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
 // written without its sign.
 std::string FormatFigure(long double value, int decimals, int width);
 
+// The window's texts as plain text, one a line, each p value after its
+// group's caption, as they are copied and as absentia-cli prints them.
+std::string AnalysisResultsPlainText(const AnalysisResultsTexts& texts);
+
 namespace AnalysisResultsLabels {
 inline constexpr const char* Caption = "Absentia Analysis";
 inline constexpr const char* GroupBox1 = "Null Hypothesis";

@@ -48,4 +48,19 @@ SSResultsTexts ComposeSSResultsTexts(const TSSResult& result, const CalcSettings
     return texts;
 }
 
+std::string SSResultsPlainText(const SSResultsTexts& t) {
+    namespace Labels = SSResultsLabels;
+    return std::string(Labels::Label2) + t.LSampSize + '\n' + Labels::Label3 + t.LCutpoint + '\n' +
+           t.CalcGroupBoxCaption + '\n' +
+           "Actual Type I Error: " + t.Ltype1 + '\n' +
+           "Actual Type II Error: " + t.Ltype2 + '\n' +
+           "Actual Herd-level Sensitivity: " + t.Lsens + '\n' +
+           "Actual Herd-level Specificity: " + t.LSpec + '\n' +
+           "Target Type I Error: " + t.LTtype1 + '\n' +
+           "Target Type II Error: " + t.LTtype2 + '\n' +
+           "Target Herd-level Sensitivity: " + t.LTSens + '\n' +
+           "Target Herd-level Specificity: " + t.LTSpec + '\n' +
+           Labels::GroupBox2 + ": " + t.LExplanation + '\n';
+}
+
 }  // namespace Absentia

@@ -22,6 +22,11 @@ struct SSResultsTexts {
 SSResultsTexts ComposeSSResultsTexts(const TSSResult& result, const CalcSettings& settings,
                                      int32_t PopSize);
 
+// The window's texts as plain text, one a line, each after its label: the
+// block from "Required Sample Size = ..." to the explanation, as it is copied
+// and as absentia-cli prints it.
+std::string SSResultsPlainText(const SSResultsTexts& texts);
+
 // The fixed texts of the window.
 namespace SSResultsLabels {
 inline constexpr const char* Caption = "Absentia Sample Size";

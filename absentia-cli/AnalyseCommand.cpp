@@ -3,7 +3,6 @@
 #include "JsonOutput.h"
 
 #include "AnalysisResultsWording.h"
-#include "CalcSettings.h"
 #include "Commands.h"
 #include "FormulaName.h"
 #include "SurveyAnalysis.h"
@@ -11,37 +10,6 @@
 namespace AbsentiaCli {
 
 namespace {
-
-using Absentia::EditField;
-using Absentia::SpinField;
-
-CliForm AnalyseForm(const CommandOptions& o) {
-    CliForm form;
-    form.Edits[EditField::SensEdit] = o.Sens;
-    form.Edits[EditField::SpecEdit] = o.Spec;
-    form.Edits[EditField::PrevEdit] = o.Prev;
-    form.Edits[EditField::TypeILevelEdit] = o.Alpha;
-    form.Edits[EditField::TypeIILevelEdit] = o.Beta;
-    form.Spins[SpinField::PopSpinEdit] = o.Pop;
-    form.Spins[SpinField::SamSizeSpinEdit] = o.Sample;
-    form.Spins[SpinField::PosSpinEdit] = o.Reactors;
-    form.Spins[SpinField::MaxSSSpinEdit] = o.MaxSample;
-    form.Spins[SpinField::InfPopSizeSpinEdit] = o.Threshold;
-    form.Spins[SpinField::DisSpinEdit] = DiseasedUnits(o);
-    form.Formula = o.FormulaChoice();
-    return form;
-}
-
-// The results window's texts, one a line, the p values after their group's caption.
-void PrintResultsWindow(const Absentia::AnalysisResultsTexts& t, std::ostream& out) {
-    namespace Labels = Absentia::AnalysisResultsLabels;
-    out << Labels::GroupBox1 << ": " << Labels::PValue << t.NullValue << '\n'
-        << t.NullText << '\n'
-        << Labels::GroupBox2 << ": " << Labels::PValue << t.AltValue << '\n'
-        << t.AltText << '\n'
-        << t.CalculationMethod << '\n'
-        << Labels::GroupBox3 << ": " << t.ConcLabel << '\n';
-}
 
 void PrintJson(const Absentia::TCalcState& state, const Absentia::CalcSettings& settings,
                const Absentia::AnalysisResultsTexts& texts, std::ostream& out) {
@@ -56,21 +24,42 @@ void PrintJson(const Absentia::TCalcState& state, const Absentia::CalcSettings& 
     out << DumpJson(document) << '\n';
 }
 
+// The shared state the analysis results window reads.
+Absentia::TCalcState StateOf(const Absentia::AnalysisInputs& inputs,
+                             const Absentia::AnalysisOutcome& outcome) {
+    Absentia::TCalcState state;
+    state.PopSize = inputs.PopSize;
+    state.SamSize = inputs.SamSize;
+    state.NumReactors = inputs.NumReactors;
+    state.Sens = inputs.Sens;
+    state.Spec = inputs.Spec;
+    state.Prev = inputs.Prev;
+    state.CumProb = outcome.CumProb;
+    state.DisFreeProb = outcome.DisFreeProb;
+    return state;
+}
+
 }  // namespace
 
 int RunAnalyse(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     if (const std::string refusal = DiseasedRefusal(o); !refusal.empty())
         return RefuseInput(err, refusal);
-    CliForm form = AnalyseForm(o);
-    Absentia::TCalcState state;
-    Absentia::AnalyseCalcButtonClick(form, state);
-    if (!form.AnalysisResultsPresented)
-        return RefuseInput(err, form.Message ? form.Message->Detail : std::string());
+    const Absentia::CalcSettings settings = CalcSettingsOf(o);
+    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Sens, o.Spec, o.Prev);
+    if (const std::string refusal =
+            Absentia::AnalysisInputsRefusal(typed, o.Pop, o.Sample, o.Reactors, settings);
+        !refusal.empty())
+        return RefuseInput(err, refusal);
 
-    const Absentia::CalcSettings settings = Absentia::ReadCalcSettings(form);
+    const Absentia::AnalysisInputs inputs =
+        Absentia::AcceptedAnalysisInputs(typed, o.Pop, o.Sample, o.Reactors, settings);
+    const Absentia::AnalysisOutcome outcome = Absentia::AnalyseSurvey(inputs);
+    if (outcome.Kind != Absentia::OutcomeKind::Result) return RefuseInput(err, outcome.Message);
+
+    const Absentia::TCalcState state = StateOf(inputs, outcome);
     const Absentia::AnalysisResultsTexts texts = Absentia::ComposeAnalysisResultsTexts(state, settings);
     if (o.Json) PrintJson(state, settings, texts, out);
-    else PrintResultsWindow(texts, out);
+    else out << Absentia::AnalysisResultsPlainText(texts);
     return ExitCode::Result;
 }
 

@@ -57,8 +57,8 @@ void AddOutputOptions(CLI::App& command, CommandOptions& o, const std::string& j
     command.add_flag("--csv", o.Csv, "Print CSV with a header line instead of text")->excludes(json);
 }
 
-// The options a design shares with the sample-size search.
-void AddDesignPopulationOptions(CLI::App& command, CommandOptions& o) {
+// The test, the design prevalence and the population, as the search takes them.
+void AddPopulationOptions(CLI::App& command, CommandOptions& o) {
     AddTestOptions(command, o);
     command.add_option("--prev", o.Prev, "Design prevalence in percent, above 0 and at most 100")
         ->required();
@@ -84,10 +84,7 @@ Absentia::FormulaChoice CommandOptions::FormulaChoice() const {
 }
 
 void AddSampleSizeOptions(CLI::App& command, CommandOptions& o) {
-    AddTestOptions(command, o);
-    command.add_option("--prev", o.Prev, "Design prevalence in percent, above 0 and at most 100")
-        ->required();
-    command.add_option("--pop", o.Pop, "Population size")->required();
+    AddPopulationOptions(command, o);
     AddDiseasedOption(command, o);
     AddFormulaOption(command, o);
     AddErrorLevelOptions(command, o);
@@ -100,10 +97,7 @@ void AddSampleSizeOptions(CLI::App& command, CommandOptions& o) {
 }
 
 void AddAnalyseOptions(CLI::App& command, CommandOptions& o) {
-    AddTestOptions(command, o);
-    command.add_option("--prev", o.Prev, "Design prevalence in percent, above 0 and at most 100")
-        ->required();
-    command.add_option("--pop", o.Pop, "Population size")->required();
+    AddPopulationOptions(command, o);
     command.add_option("--sample", o.Sample, "Survey sample size n")->required();
     command.add_option("--reactors", o.Reactors, "Number of positive reactors x found")->required();
     AddDiseasedOption(command, o);
@@ -128,7 +122,7 @@ void AddProbOptions(CLI::App& command, CommandOptions& o) {
 }
 
 void AddEvaluateOptions(CLI::App& command, CommandOptions& o) {
-    AddDesignPopulationOptions(command, o);
+    AddPopulationOptions(command, o);
     command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
     command
         .add_option("--cutpoint", o.Cutpoint,
@@ -140,7 +134,7 @@ void AddEvaluateOptions(CLI::App& command, CommandOptions& o) {
 }
 
 void AddTableOptions(CLI::App& command, CommandOptions& o) {
-    AddDesignPopulationOptions(command, o);
+    AddPopulationOptions(command, o);
     command.add_option("--sample", o.SampleRange, std::string("Sample sizes: ") + RangeForm)
         ->required();
     command
@@ -177,11 +171,12 @@ int32_t DiseasedUnits(const CommandOptions& o) {
     return static_cast<int32_t>(Absentia::DiseasedFromPrevalenceText(o.Prev, o.Pop).value_or(0));
 }
 
-Absentia::CalcSettings DesignSettings(const CommandOptions& o) {
+Absentia::CalcSettings CalcSettingsOf(const CommandOptions& o) {
     Absentia::CalcSettings settings;
     settings.Formula = o.FormulaChoice();
     settings.AlphaText = o.Alpha;
     settings.BetaText = o.Beta;
+    settings.MaxSampleSize = o.MaxSample;
     settings.InfPopThreshold = o.Threshold;
     settings.D = DiseasedUnits(o);
     return settings;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "CalcSettings.h"
-#include "CliForm.h"
 #include "FormulaChoice.h"
 
 namespace AbsentiaCli {
@@ -51,9 +50,9 @@ void AddCurveOptions(CLI::App& command, CommandOptions& options);
 // would not take.
 int32_t DiseasedUnits(const CommandOptions& options);
 
-// The settings of a design: formula, threshold, alpha and beta as typed, and
-// the number of diseased units.
-Absentia::CalcSettings DesignSettings(const CommandOptions& options);
+// The settings as the Options tab would hold them: formula, alpha and beta as
+// typed, maximum sample size, threshold, and the number of diseased units.
+Absentia::CalcSettings CalcSettingsOf(const CommandOptions& options);
 
 // Empty, or why --diseased cannot go with the population.
 std::string DiseasedRefusal(const CommandOptions& options);

@@ -49,8 +49,8 @@ void PrintText(const std::vector<OperatingPoint>& curve, const std::string& form
 }  // namespace
 
 int RunCurve(const CommandOptions& o, std::ostream& out, std::ostream& err) {
-    const Absentia::CalcSettings settings = DesignSettings(o);
-    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Spec, o.Sens, "");
+    const Absentia::CalcSettings settings = CalcSettingsOf(o);
+    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Sens, o.Spec, "");
     const Absentia::PrevalenceRangeParse prevalences = Absentia::ParsePrevalenceRange(o.Prev);
     std::string refusal = Absentia::CurveInputsRefusal(typed, o.Pop, settings);
     if (refusal.empty()) refusal = prevalences.Refusal;

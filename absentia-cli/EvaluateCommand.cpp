@@ -10,8 +10,8 @@
 namespace AbsentiaCli {
 
 int RunEvaluate(const CommandOptions& o, std::ostream& out, std::ostream& err) {
-    const Absentia::CalcSettings settings = DesignSettings(o);
-    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Spec, o.Sens, o.Prev);
+    const Absentia::CalcSettings settings = CalcSettingsOf(o);
+    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Sens, o.Spec, o.Prev);
     std::string refusal = Absentia::DesignInputsRefusal(typed, settings, o.Pop);
     if (refusal.empty()) refusal = Absentia::DesignRefusal(o.Pop, o.Sample, o.Cutpoint);
     if (!refusal.empty()) return RefuseInput(err, refusal);
@@ -20,7 +20,7 @@ int RunEvaluate(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     try {
         design = Absentia::EvaluateDesign(Absentia::AcceptedPopulation(typed, o.Pop, settings),
                                           o.Sample, o.Cutpoint,
-                                          Absentia::AcceptedErrorLevels(settings));
+                                          Absentia::ConvertedErrorLevels(settings));
     } catch (const std::exception& error) {
         return RefuseInput(err, Absentia::ExceptionReason(error));
     }

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "JsonOutput.h"
 
-#include "CalcSettings.h"
 #include "Commands.h"
 #include "FormulaName.h"
 #include "SSResultsWording.h"
@@ -12,48 +12,9 @@ namespace AbsentiaCli {
 
 namespace {
 
-using Absentia::EditField;
-using Absentia::SpinField;
+using Absentia::TIterationLine;
 
-CliForm SampleSizeForm(const CommandOptions& o) {
-    CliForm form;
-    form.Edits[EditField::ssSensEdit] = o.Sens;
-    form.Edits[EditField::ssSpecEdit] = o.Spec;
-    form.Edits[EditField::ssPrevEdit] = o.Prev;
-    form.Edits[EditField::TypeILevelEdit] = o.Alpha;
-    form.Edits[EditField::TypeIILevelEdit] = o.Beta;
-    form.Spins[SpinField::ssPopSpinEdit] = o.Pop;
-    form.Spins[SpinField::MaxSSSpinEdit] = o.MaxSample;
-    form.Spins[SpinField::InfPopSizeSpinEdit] = o.Threshold;
-    form.Spins[SpinField::DisSpinEdit] = DiseasedUnits(o);
-    form.Formula = o.FormulaChoice();
-    return form;
-}
-
-void PrintIterationList(const CliForm& form, std::ostream& out) {
-    out << Absentia::IterationListHeader << '\n';
-    for (const Absentia::TIterationLine& line : form.Lines) out << line.Text() << '\n';
-}
-
-// The results window's texts, one a line, each after its label.
-void PrintResultsWindow(const Absentia::SSResultsTexts& t, std::ostream& out) {
-    namespace Labels = Absentia::SSResultsLabels;
-    out << Labels::Label2 << t.LSampSize << '\n'
-        << Labels::Label3 << t.LCutpoint << '\n'
-        << t.CalcGroupBoxCaption << '\n'
-        << "Actual Type I Error: " << t.Ltype1 << '\n'
-        << "Actual Type II Error: " << t.Ltype2 << '\n'
-        << "Actual Herd-level Sensitivity: " << t.Lsens << '\n'
-        << "Actual Herd-level Specificity: " << t.LSpec << '\n'
-        << "Target Type I Error: " << t.LTtype1 << '\n'
-        << "Target Type II Error: " << t.LTtype2 << '\n'
-        << "Target Herd-level Sensitivity: " << t.LTSens << '\n'
-        << "Target Herd-level Specificity: " << t.LTSpec << '\n'
-        << Labels::GroupBox2 << ": " << t.LExplanation << '\n';
-}
-
-nlohmann::ordered_json ResultJson(const Absentia::TSSResult& r, const Absentia::CalcSettings& settings,
-                          int32_t PopSize) {
+nlohmann::ordered_json ResultJson(const Absentia::TSSResult& r, const Absentia::CalcSettings& settings) {
     return {
         {"sample_size", r.SampleSize},
         {"cutpoint", r.Cutpoint},
@@ -63,22 +24,21 @@ nlohmann::ordered_json ResultJson(const Absentia::TSSResult& r, const Absentia::
         {"herd_sensitivity", static_cast<double>(1.0L - r.TypeIError)},
         {"herd_specificity", r.HerdSpecificity},
         {"prevalence", r.Prevalence},
-        {"formula", Absentia::FormulaName(settings, PopSize)},
+        {"formula", Absentia::FormulaName(settings, r.Population)},
     };
 }
 
-void PrintJson(const CliForm& form, const Absentia::TCalcState& state, std::ostream& out) {
+void PrintJson(const std::vector<TIterationLine>& lines, const Absentia::SampleSizeOutcome& outcome,
+               const Absentia::CalcSettings& settings, std::ostream& out) {
     nlohmann::ordered_json iterations = nlohmann::ordered_json::array();
-    for (const Absentia::TIterationLine& line : form.Lines)
+    for (const TIterationLine& line : lines)
         iterations.push_back({{"iteration", line.Iteration},
                               {"n", line.SampleSize},
                               {"cutpoint", line.Cutpoint},
                               {"probability", line.Probability}});
     nlohmann::ordered_json document = {{"iterations", iterations}, {"result", nullptr}, {"message", nullptr}};
-    if (form.SSResultsPresented)
-        document["result"] =
-            ResultJson(form.SSResult(), Absentia::ReadCalcSettings(form), state.PopSize);
-    if (form.Message) document["message"] = form.Message->Text;
+    if (outcome.Kind == Absentia::OutcomeKind::Result) document["result"] = ResultJson(outcome.Result, settings);
+    else document["message"] = outcome.Message;
     out << DumpJson(document) << '\n';
 }
 
@@ -87,29 +47,33 @@ void PrintJson(const CliForm& form, const Absentia::TCalcState& state, std::ostr
 int RunSampleSize(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     if (const std::string refusal = DiseasedRefusal(o); !refusal.empty())
         return RefuseInput(err, refusal);
-    CliForm form = SampleSizeForm(o);
-    Absentia::TCalcState state;
-    Absentia::CalcButtonClick(form, state, /*askLongCalc=*/false);
+    const Absentia::CalcSettings settings = CalcSettingsOf(o);
+    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Sens, o.Spec, o.Prev);
+    if (const std::string refusal = Absentia::SampleSizeInputsRefusal(typed, o.Pop, settings);
+        !refusal.empty())
+        return RefuseInput(err, refusal);
 
-    const bool failed = form.Message && form.Message->Kind == Absentia::MessageKind::Error;
-    if (failed) {
+    // absentia-cli never asks the long-calculation question: it runs the search.
+    std::vector<TIterationLine> lines;
+    const Absentia::SampleSizeOutcome outcome =
+        Absentia::SearchSampleSize(Absentia::AcceptedSampleSizeInputs(typed, o.Pop, settings),
+                                   [&lines](const TIterationLine& line) { lines.push_back(line); });
+    if (outcome.Kind == Absentia::OutcomeKind::Failure) {
         // Lines listed before a calculation failed stay, as in the window.
-        if (!o.Json && !form.Lines.empty()) PrintIterationList(form, out);
-        return RefuseInput(err, form.Message->Detail);
+        if (!o.Json && !lines.empty()) out << Absentia::IterationListText(lines);
+        return RefuseInput(err, outcome.Message);
     }
     if (o.Json) {
-        PrintJson(form, state, out);
+        PrintJson(lines, outcome, settings, out);
     } else {
-        PrintIterationList(form, out);
-        if (form.SSResultsPresented)
-            PrintResultsWindow(Absentia::ComposeSSResultsTexts(form.SSResult(),
-                                                               Absentia::ReadCalcSettings(form),
-                                                               state.PopSize),
-                               out);
-        else if (form.Message)
-            out << form.Message->Text << '\n';
+        out << Absentia::IterationListText(lines);
+        if (outcome.Kind == Absentia::OutcomeKind::Result)
+            out << Absentia::SSResultsPlainText(
+                Absentia::ComposeSSResultsTexts(outcome.Result, settings, outcome.Result.Population));
+        else
+            out << outcome.Message << '\n';
     }
-    return form.SSResultsPresented ? ExitCode::Result : ExitCode::Stopped;
+    return outcome.Kind == Absentia::OutcomeKind::Result ? ExitCode::Result : ExitCode::Stopped;
 }
 
 }  // namespace AbsentiaCli

@@ -28,8 +28,8 @@ std::string TableInputsRefusal(const CommandOptions& o, const Absentia::TypedPer
 }  // namespace
 
 int RunTable(const CommandOptions& o, std::ostream& out, std::ostream& err) {
-    const Absentia::CalcSettings settings = DesignSettings(o);
-    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Spec, o.Sens, o.Prev);
+    const Absentia::CalcSettings settings = CalcSettingsOf(o);
+    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Sens, o.Spec, o.Prev);
     const CountRangeParse samples =
         Absentia::ParseCountRange(o.SampleRange, Absentia::RangeLabels::SampleSize);
     const CountRangeParse cutpoints =
@@ -42,7 +42,7 @@ int RunTable(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     try {
         designs = Absentia::EvaluateTable(Absentia::AcceptedPopulation(typed, o.Pop, settings),
                                           *samples.Range, *cutpoints.Range,
-                                          Absentia::AcceptedErrorLevels(settings));
+                                          Absentia::ConvertedErrorLevels(settings));
     } catch (const std::exception& error) {
         return RefuseInput(err, Absentia::ExceptionReason(error));
     }

@@ -1,5 +1,5 @@
-// The costliest inputs the program accepts, through the same Calculate
-// handlers, table and curve the window and absentia-cli run: time, and the
+// The costliest inputs the program accepts, through the same search,
+// analysis, table and curve the window and absentia-cli run: time, and the
 // memory they take. Each case first asks the program's own refusals whether
 // its input is accepted, and fails if it is not.
 //
@@ -15,19 +15,16 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <string>
 
 #include "DesignInputChecks.h"
 #include "DesignTable.h"
-#include "IMainFormOperations.h"
 #include "InputLimits.h"
 #include "OperatingCharacteristic.h"
 #include "ReactorSums.h"
 #include "SampleSizeSearch.h"
 #include "SurveyAnalysis.h"
-#include "TCalcState.h"
 
 namespace {
 
@@ -84,36 +81,6 @@ void Measured(benchmark::State& state, Body&& body) {
     state.counters["maxrss_MiB"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / MiB;
 }
 
-// The window's fields as plain values; a refusal or a failure is recorded.
-class BenchForm : public IMainFormOperations {
-public:
-    std::map<EditField, std::string> Edits{{EditField::TypeILevelEdit, "0.05"},
-                                           {EditField::TypeIILevelEdit, "0.05"}};
-    std::map<SpinField, int32_t> Spins;
-    FormulaChoice Formula = FormulaChoice::ModHyperExact;
-    std::string Refusal;
-    int32_t Lines = 0;
-
-    std::string EditText(EditField field) const override { return Edits.at(field); }
-    int32_t SpinValue(SpinField field) const override { return Spins.at(field); }
-    FormulaChoice SelectedFormula() const override { return Formula; }
-    void ClearIterationList() override { Lines = 0; }
-    void AppendIterationLine(const TIterationLine&) override { ++Lines; }
-    bool ShowMessage(MessageKind kind, const std::string& text, MessageButtons,
-                     const std::string& detail) override {
-        if (kind == MessageKind::Error) Refusal = text + ": " + detail;
-        return false;
-    }
-    void StoreSSResult(const TSSResult& result) override { stored_ = result; }
-    TSSResult SSResult() const override { return stored_; }
-    void PresentSSResults() override {}
-    void PresentAnalysisResults() override {}
-    void FocusSensitivity() override {}
-
-private:
-    TSSResult stored_;
-};
-
 struct Survey {
     const char* Sens;
     const char* Spec;
@@ -124,51 +91,6 @@ struct Survey {
     int32_t Threshold;
 };
 
-// The fields of the test and the population on one tab.
-struct TabFields {
-    EditField Sens, Spec, Prev;
-    SpinField Pop;
-};
-constexpr TabFields SampleSizeTab{EditField::ssSensEdit, EditField::ssSpecEdit, EditField::ssPrevEdit,
-                                  SpinField::ssPopSpinEdit};
-constexpr TabFields AnalyseTab{EditField::SensEdit, EditField::SpecEdit, EditField::PrevEdit,
-                               SpinField::PopSpinEdit};
-
-BenchForm FormOf(const Survey& s, const TabFields& tab, int32_t maxSample) {
-    BenchForm form;
-    form.Formula = s.Formula;
-    form.Edits[tab.Sens] = s.Sens;
-    form.Edits[tab.Spec] = s.Spec;
-    form.Edits[tab.Prev] = s.Prev;
-    form.Spins[tab.Pop] = s.Pop;
-    form.Spins[SpinField::MaxSSSpinEdit] = maxSample;
-    form.Spins[SpinField::InfPopSizeSpinEdit] = s.Threshold;
-    form.Spins[SpinField::DisSpinEdit] = s.Diseased;
-    return form;
-}
-
-void Search(benchmark::State& state, Survey s, int32_t maxSample) {
-    Measured(state, [&](benchmark::State& st) {
-        BenchForm form = FormOf(s, SampleSizeTab, maxSample);
-        TCalcState calc;
-        CalcButtonClick(form, calc, /*askLongCalc=*/false);
-        if (!form.Refusal.empty()) st.SkipWithError(form.Refusal.c_str());
-        st.counters["lines"] = form.Lines;
-    });
-}
-
-void Analysis(benchmark::State& state, Survey s, int32_t sample, int32_t reactors) {
-    Measured(state, [&](benchmark::State& st) {
-        BenchForm form = FormOf(s, AnalyseTab, 3200);
-        form.Spins[SpinField::SamSizeSpinEdit] = sample;
-        form.Spins[SpinField::PosSpinEdit] = reactors;
-        TCalcState calc;
-        AnalyseCalcButtonClick(form, calc);
-        if (!form.Refusal.empty()) st.SkipWithError(form.Refusal.c_str());
-        benchmark::DoNotOptimize(calc.CumProb);
-    });
-}
-
 CalcSettings SettingsOf(const Survey& s) {
     CalcSettings settings;
     settings.Formula = s.Formula;
@@ -177,22 +99,51 @@ CalcSettings SettingsOf(const Survey& s) {
     return settings;
 }
 
+void Search(benchmark::State& state, Survey s, int32_t maxSample) {
+    CalcSettings settings = SettingsOf(s);
+    settings.MaxSampleSize = maxSample;
+    const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, s.Prev);
+    if (const std::string refusal = SampleSizeInputsRefusal(typed, s.Pop, settings); !refusal.empty())
+        return state.SkipWithError(refusal.c_str());
+    const SampleSizeInputs inputs = AcceptedSampleSizeInputs(typed, s.Pop, settings);
+    Measured(state, [&](benchmark::State& st) {
+        int32_t lines = 0;
+        const SampleSizeOutcome outcome = SearchSampleSize(inputs, [&lines](const TIterationLine&) { ++lines; });
+        if (outcome.Kind == OutcomeKind::Failure) st.SkipWithError(outcome.Message.c_str());
+        st.counters["lines"] = lines;
+    });
+}
+
+void Analysis(benchmark::State& state, Survey s, int32_t sample, int32_t reactors) {
+    const CalcSettings settings = SettingsOf(s);
+    const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, s.Prev);
+    if (const std::string refusal = AnalysisInputsRefusal(typed, s.Pop, sample, reactors, settings);
+        !refusal.empty())
+        return state.SkipWithError(refusal.c_str());
+    const AnalysisInputs inputs = AcceptedAnalysisInputs(typed, s.Pop, sample, reactors, settings);
+    Measured(state, [&](benchmark::State& st) {
+        const AnalysisOutcome outcome = AnalyseSurvey(inputs);
+        if (outcome.Kind == OutcomeKind::Failure) st.SkipWithError(outcome.Message.c_str());
+        benchmark::DoNotOptimize(outcome.CumProb);
+    });
+}
+
 void Table(benchmark::State& state, Survey s, CountRange samples, CountRange cutpoints) {
     const CalcSettings settings = SettingsOf(s);
-    const TypedPercentages typed = ConvertPercentages(s.Spec, s.Sens, s.Prev);
+    const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, s.Prev);
     std::string refusal = DesignInputsRefusal(typed, settings, s.Pop);
     if (refusal.empty()) refusal = TableRefusal(s.Pop, settings, samples, cutpoints);
     if (!refusal.empty()) return state.SkipWithError(refusal.c_str());
     Measured(state, [&](benchmark::State& st) {
         const auto rows = EvaluateTable(AcceptedPopulation(typed, s.Pop, settings), samples, cutpoints,
-                                        AcceptedErrorLevels(settings));
+                                        ConvertedErrorLevels(settings));
         st.counters["rows"] = static_cast<double>(rows.size());
     });
 }
 
 void Curve(benchmark::State& state, Survey s, int32_t n, int32_t c, const char* prevalences) {
     const CalcSettings settings = SettingsOf(s);
-    const TypedPercentages typed = ConvertPercentages(s.Spec, s.Sens, "");
+    const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, "");
     const PrevalenceRangeParse points = ParsePrevalenceRange(prevalences);
     std::string refusal = CurveInputsRefusal(typed, s.Pop, settings);
     if (refusal.empty()) refusal = points.Refusal;

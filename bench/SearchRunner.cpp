@@ -1,37 +1,15 @@
-// Drives the search and the analysis sums of the calculation logic for the
-// benchmarks, through a window that only counts lines.
+// Drives the search and the analysis sums of the calculation core for the
+// benchmarks, counting the lines the search lists.
 
 #include "SearchCases.h"
 
 #include "CalcSettings.h"
-#include "IMainFormOperations.h"
 #include "ReactorSums.h"
-#include "SearchSampleSize.h"
-#include "TCalcState.h"
+#include "SampleSizeSearch.h"
 
 namespace Absentia {
 
 namespace {
-
-class CountingForm : public IMainFormOperations {
-public:
-    std::string EditText(EditField) const override { return ""; }
-    int32_t SpinValue(SpinField) const override { return 0; }
-    FormulaChoice SelectedFormula() const override { return FormulaChoice::ModHyperExact; }
-    void ClearIterationList() override {}
-    void AppendIterationLine(const TIterationLine&) override { ++lines; }
-    bool ShowMessage(MessageKind, const std::string&, MessageButtons, const std::string&) override {
-        return true;
-    }
-    void StoreSSResult(const TSSResult& r) override { result = r; }
-    TSSResult SSResult() const override { return result; }
-    void PresentSSResults() override {}
-    void PresentAnalysisResults() override {}
-    void FocusSensitivity() override {}
-
-    int32_t lines = 0;
-    TSSResult result;
-};
 
 CalcSettings SettingsOf(const BenchCases::Survey& s, SumRoute route) {
     CalcSettings settings;
@@ -49,14 +27,15 @@ DiseasedPopulation PopulationOf(const BenchCases::Survey& s, SumRoute route) {
 }  // namespace
 
 int32_t RunSearch(const BenchCases::Survey& s, SumRoute route) {
-    CountingForm form;
-    TCalcState state;
-    state.PopSize = s.PopSize;
-    state.Sens = s.Sens;
-    state.Spec = s.Spec;
-    state.Prev = s.Prev;
-    SearchSampleSize(form, state, SettingsOf(s, route), 0.05, 0.05);
-    return form.lines;
+    SampleSizeInputs inputs;
+    inputs.PopSize = s.PopSize;
+    inputs.Sens = s.Sens;
+    inputs.Spec = s.Spec;
+    inputs.Prev = s.Prev;
+    inputs.Settings = SettingsOf(s, route);
+    int32_t lines = 0;
+    SearchSampleSize(inputs, [&lines](const TIterationLine&) { ++lines; });
+    return lines;
 }
 
 double RunAnalysisSums(const BenchCases::Survey& s, int32_t n, int32_t x, SumRoute route) {

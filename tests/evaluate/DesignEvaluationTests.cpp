@@ -26,12 +26,12 @@ TEST(MeetsBeta, AgreesWithTheSearchCutPointRule) {
         for (const double beta : {0.01, 0.05, 0.2}) {
             double running = 0.0;
             const CutPoint cut = FindCutPoint(n, n, 0.9, 0.95, beta, running);
-            const double herdSpecificity = HerdSpecificity(n, cut.Cutpoint, 0.9, 0.95);
+            const double herdSpecificity = DiseaseFreeUpTo(n, cut.Cutpoint, 0.9, 0.95);
             SCOPED_TRACE(testing::Message() << "n " << n << ", beta " << beta);
             EXPECT_NEAR(herdSpecificity, cut.HerdSpecificity, 1e-12);
             EXPECT_TRUE(MeetsBeta(herdSpecificity, beta));
             if (cut.Cutpoint > 0) {
-                EXPECT_FALSE(MeetsBeta(HerdSpecificity(n, cut.Cutpoint - 1, 0.9, 0.95), beta));
+                EXPECT_FALSE(MeetsBeta(DiseaseFreeUpTo(n, cut.Cutpoint - 1, 0.9, 0.95), beta));
             }
         }
     }
@@ -116,7 +116,7 @@ TEST(DesignInputsRefusal, RefusesWhatTheSearchRefuses) {
         CalcSettings settings;
         settings.AlphaText = alpha;
         settings.D = diseased;
-        return DesignInputsRefusal(ConvertPercentages(spec, sens, prev), settings, pop);
+        return DesignInputsRefusal(ConvertPercentages(sens, spec, prev), settings, pop);
     };
     EXPECT_EQ(refusal("90", "95", "5", 500, "0.05", 25), "");
     EXPECT_EQ(refusal("90", "95", "0", 500, "0.05", 0), "Prevalence: must be above 0 and at most 100");
@@ -129,7 +129,7 @@ TEST(DesignInputsRefusal, RefusesWhatTheSearchRefuses) {
     // Below the default threshold of 10000 every population is within the table.
     CalcSettings belowThreshold;
     belowThreshold.InfPopThreshold = 20001;
-    EXPECT_EQ(DesignInputsRefusal(ConvertPercentages("95", "90", "5"), belowThreshold, 20000).rfind(
+    EXPECT_EQ(DesignInputsRefusal(ConvertPercentages("90", "95", "5"), belowThreshold, 20000).rfind(
                   "Infinite Population Threshold: ", 0),
               0u);
 }

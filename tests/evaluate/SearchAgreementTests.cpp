@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DesignEvaluation.h"
-#include "FakeMainForm.h"
-#include "SampleSizeSearch.h"
+#include "CoreRuns.h"
 
 namespace AbsentiaTest {
 namespace {
@@ -46,20 +45,21 @@ class SearchAgreement : public ::testing::TestWithParam<SearchCase> {
 protected:
     void SetUp() override {
         const SearchCase& k = GetParam();
-        form_.FillSampleSizeTab(k.Sens, k.Spec, k.Prev, k.Population);
-        form_.Formula = k.Formula;
-        CalcButtonClick(form_, state_, /*askLongCalc=*/false);
-        ASSERT_TRUE(form_.Stored.has_value());
-        found_ = *form_.Stored;
-        population_ = {state_.PopSize, state_.Prev, state_.Sens, state_.Spec, ReadCalcSettings(form_)};
+        CalcSettings settings;
+        settings.Formula = k.Formula;
+        settings = WithDiseasedOf(settings, k.Prev, k.Population);
+        const SampleSizeInputs inputs =
+            AcceptedSampleSizeInputs(ConvertPercentages(k.Sens, k.Spec, k.Prev), k.Population, settings);
+        const SearchRun run = RunSearchOn(inputs);
+        ASSERT_EQ(run.Outcome.Kind, OutcomeKind::Result);
+        found_ = run.Outcome.Result;
+        population_ = {inputs.PopSize, inputs.Prev, inputs.Sens, inputs.Spec, inputs.Settings};
     }
 
     DesignFigures Evaluate(int32_t n, int32_t c) const {
         return EvaluateDesign(population_, n, c, ErrorLevels{0.05, 0.05});
     }
 
-    FakeMainForm form_;
-    TCalcState state_;
     TSSResult found_;
     DiseasedPopulation population_;
 };

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CalculateButtonHandlers.h"
 #include "FakeMainForm.h"
 #include "InputLimits.h"
-#include "SampleSizeSearch.h"
-#include "SurveyAnalysis.h"
 #include "TCalcState.h"
 
 namespace AbsentiaTest {
@@ -81,7 +80,7 @@ TEST_P(SearchLimits, RefusedBeforeAnyLineOrRun) {
     form.Spins[SpinField::MaxSSSpinEdit] = c.maxSample;
     form.FillSampleSizeTab("90", "95", "5", c.pop);
     TCalcState state;
-    CalcButtonClick(form, state, /*askLongCalc=*/false);
+    CalcButtonClick(form, state);
     if (*c.detail == '\0') {
         EXPECT_TRUE(form.Messages.empty());
         EXPECT_EQ(form.SSPresentations, 1);

@@ -80,11 +80,11 @@ TEST_P(NearTieAnalysis, ShowsWhatTheTermByTermSumsGive) {
     const DiseasedPopulation p = PopulationOf(pin.survey);
     const double reference = NullSumTermByTerm(p, pin.n, pin.x);
     EXPECT_EQ(termByTerm.CumProb, reference);
-    FakeMainForm form = FormFor(pin.survey);
-    form.FillAnalysisTab(pin.survey.Sens, pin.survey.Spec, pin.survey.Prev, pin.survey.Population, pin.n, pin.x);
-    TCalcState state;
-    AnalyseCalcButtonClick(form, state);
-    const CalcSettings settings = ReadCalcSettings(form);
+    const CalcSettings settings = SettingsFor(pin.survey, SumRoute::OnePass);
+    const AnalysisInputs inputs = AcceptedAnalysisInputs(
+        ConvertPercentages(pin.survey.Sens, pin.survey.Spec, pin.survey.Prev), pin.survey.Population, pin.n,
+        pin.x, settings);
+    TCalcState state = StateAfter(inputs, AnalyseSurvey(inputs));
     state.CumProb = reference;
     const std::vector<std::string> expected = AnalysisTexts(state, settings);
     EXPECT_EQ(onePass.Texts, expected);

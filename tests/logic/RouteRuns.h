@@ -1,16 +1,15 @@
 #pragma once
-// A search or an analysis run through the Calculate handlers with the sums
-// formed one way or the other, and what a person sees of it as text: the
-// iteration lines, the messages and every text of the results window.
+// A search or an analysis run on the calculation core with the sums formed
+// one way or the other, and what a person sees of it as text: the iteration
+// lines, the stop warning or the failure, and every text of the results
+// window.
 
 #include <string>
 #include <vector>
 
 #include "AnalysisResultsWording.h"
-#include "FakeMainForm.h"
+#include "CoreRuns.h"
 #include "SSResultsWording.h"
-#include "SampleSizeSearch.h"
-#include "SurveyAnalysis.h"
 #include "TCalcState.h"
 
 namespace AbsentiaTest {
@@ -24,7 +23,7 @@ struct Survey {
 
 struct Shown {
     std::vector<std::string> Lines;
-    std::vector<std::string> Texts;  // the messages, then the results window's texts
+    std::vector<std::string> Texts;  // the message if any, then the results window's texts
     double CumProb = 0.0;            // the sum behind them, which may differ in its last bits
 };
 
@@ -33,29 +32,30 @@ inline std::string Describe(const Survey& s) {
            " Se=" + s.Sens + " Sp=" + s.Spec + " prev=" + s.Prev + " alpha=" + s.Alpha + " beta=" + s.Beta;
 }
 
-inline FakeMainForm FormFor(const Survey& s) {
-    FakeMainForm form;
-    form.Formula = s.Formula;
-    form.Spins[SpinField::MaxSSSpinEdit] = s.MaxSampleSize;
-    form.Edits[EditField::TypeILevelEdit] = s.Alpha;
-    form.Edits[EditField::TypeIILevelEdit] = s.Beta;
-    return form;
-}
-
-inline std::vector<std::string> MessagesOf(const FakeMainForm& form) {
-    std::vector<std::string> texts;
-    for (const ShownMessage& m : form.Messages) texts.push_back(m.Text + " | " + m.Detail);
-    return texts;
+inline CalcSettings SettingsFor(const Survey& s, SumRoute route) {
+    CalcSettings settings;
+    settings.Formula = s.Formula;
+    settings.MaxSampleSize = s.MaxSampleSize;
+    settings.AlphaText = s.Alpha;
+    settings.BetaText = s.Beta;
+    settings.Sums = route;
+    return WithDiseasedOf(settings, s.Prev, s.Population);
 }
 
 inline Shown Search(const Survey& s, SumRoute route) {
-    FakeMainForm form = FormFor(s);
-    form.FillSampleSizeTab(s.Sens, s.Spec, s.Prev, s.Population);
-    TCalcState state;
-    CalcButtonClick(form, state, /*askLongCalc=*/false, route);
-    Shown shown{form.Lines, MessagesOf(form), state.CumProb};
-    if (form.Stored) {
-        const SSResultsTexts t = ComposeSSResultsTexts(*form.Stored, ReadCalcSettings(form), state.PopSize);
+    const CalcSettings settings = SettingsFor(s, route);
+    const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, s.Prev);
+    Shown shown;
+    if (const std::string refusal = SampleSizeInputsRefusal(typed, s.Population, settings); !refusal.empty()) {
+        shown.Texts.push_back(refusal);
+        return shown;
+    }
+    const SearchRun run = RunSearchOn(AcceptedSampleSizeInputs(typed, s.Population, settings));
+    shown.Lines = run.Lines;
+    shown.CumProb = run.Outcome.CumProb;
+    if (!run.Outcome.Message.empty()) shown.Texts.push_back(run.Outcome.Message);
+    if (run.Outcome.Kind == OutcomeKind::Result) {
+        const SSResultsTexts t = ComposeSSResultsTexts(run.Outcome.Result, settings, s.Population);
         for (const std::string& text : {t.LSampSize, t.LCutpoint, t.Ltype1, t.Ltype2, t.Lsens, t.LSpec,
                                         t.LTtype1, t.LTtype2, t.LTSens, t.LTSpec, t.CalcGroupBoxCaption,
                                         t.LExplanation})
@@ -69,14 +69,35 @@ inline std::vector<std::string> AnalysisTexts(const TCalcState& state, const Cal
     return {t.NullValue, t.NullText, t.AltValue, t.AltText, t.CalculationMethod, t.ConcLabel};
 }
 
-inline Shown Analyse(const Survey& s, int32_t n, int32_t x, SumRoute route) {
-    FakeMainForm form = FormFor(s);
-    form.FillAnalysisTab(s.Sens, s.Spec, s.Prev, s.Population, n, x);
+// The shared state the analysis results window reads after an analysis.
+inline TCalcState StateAfter(const AnalysisInputs& inputs, const AnalysisOutcome& outcome) {
     TCalcState state;
-    AnalyseCalcButtonClick(form, state, route);
-    Shown shown{{}, MessagesOf(form), state.CumProb};
-    if (form.AnalysisPresentations == 1) {
-        for (const std::string& text : AnalysisTexts(state, ReadCalcSettings(form))) shown.Texts.push_back(text);
+    state.PopSize = inputs.PopSize;
+    state.SamSize = inputs.SamSize;
+    state.NumReactors = inputs.NumReactors;
+    state.Sens = inputs.Sens;
+    state.Spec = inputs.Spec;
+    state.Prev = inputs.Prev;
+    state.CumProb = outcome.CumProb;
+    state.DisFreeProb = outcome.DisFreeProb;
+    return state;
+}
+
+inline Shown Analyse(const Survey& s, int32_t n, int32_t x, SumRoute route) {
+    const CalcSettings settings = SettingsFor(s, route);
+    const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, s.Prev);
+    Shown shown;
+    if (const std::string refusal = AnalysisInputsRefusal(typed, s.Population, n, x, settings); !refusal.empty()) {
+        shown.Texts.push_back(refusal);
+        return shown;
+    }
+    const AnalysisInputs inputs = AcceptedAnalysisInputs(typed, s.Population, n, x, settings);
+    const AnalysisOutcome outcome = AnalyseSurvey(inputs);
+    shown.CumProb = outcome.CumProb;
+    if (!outcome.Message.empty()) shown.Texts.push_back(outcome.Message);
+    if (outcome.Kind == OutcomeKind::Result) {
+        for (const std::string& text : AnalysisTexts(StateAfter(inputs, outcome), settings))
+            shown.Texts.push_back(text);
     }
     return shown;
 }

@@ -5,15 +5,14 @@
 
 #include <algorithm>
 
+#include "CalculateButtonHandlers.h"
+#include "CoreRuns.h"
 #include "FakeMainForm.h"
-#include "SampleSizeSearch.h"
 #include "SurveyStats.h"
 #include "TCalcState.h"
 
 namespace AbsentiaTest {
 namespace {
-
-constexpr const char* LongCalcQuestion = "This calculation could take a very long time.  Continue?";
 
 struct Refusal {
     const char* sens;
@@ -134,13 +133,14 @@ TEST(LongCalcQuestion, YesRunsTheSearch) {
     EXPECT_FALSE(form.Lines.empty());
 }
 
-TEST(LongCalcQuestion, NotAskedWithoutTheRequest) {
-    FakeMainForm form;
-    form.FillSampleSizeTab("90", "85", "2", 31);
-    TCalcState state;
-    CalcButtonClick(form, state, /*askLongCalc=*/false);
-    for (const ShownMessage& m : form.Messages) EXPECT_NE(m.Text, LongCalcQuestion);
-    EXPECT_FALSE(form.Lines.empty());
+// The question is the window's: the search itself runs whatever it would ask.
+TEST(LongCalcQuestion, TheSearchItselfAsksNothing) {
+    const TypedPercentages typed = ConvertPercentages("90", "85", "2");
+    const SampleSizeInputs inputs = AcceptedSampleSizeInputs(typed, 31, WithDiseasedOf({}, "2", 31));
+    EXPECT_TRUE(IsLongCalculation(inputs));
+    const SearchRun run = RunSearchOn(inputs);
+    EXPECT_FALSE(run.Lines.empty());
+    EXPECT_NE(run.Outcome.Kind, OutcomeKind::Failure);
 }
 
 struct QuietCase {

@@ -1,12 +1,9 @@
 // The sample-size search on worked cases: the iteration list line by line,
-// the stored result, the stop warnings.
+// the result, the stop warnings.
 
 #include <gtest/gtest.h>
 
-#include "FakeMainForm.h"
-#include "SampleSizeSearch.h"
-#include "SearchSampleSize.h"
-#include "TCalcState.h"
+#include "CoreRuns.h"
 
 namespace AbsentiaTest {
 namespace {
@@ -18,35 +15,31 @@ constexpr const char* TooLarge = "Sample size too large.  Unable to calculate";
 
 class SampleSizeSearch : public ::testing::Test {
 protected:
-    void Calculate() { CalcButtonClick(form, state); }
+    void Calculate(const char* sens, const char* spec, const char* prev, int32_t pop) {
+        run = RunSearch(sens, spec, prev, pop, settings);
+    }
 
     void ExpectResult(int32_t n, int32_t c, int32_t population, double typeI, double herdSpec,
                       double prevalence) {
-        ASSERT_TRUE(form.Stored.has_value());
-        EXPECT_EQ(form.Stored->SampleSize, n);
-        EXPECT_EQ(form.Stored->Cutpoint, c);
-        EXPECT_EQ(form.Stored->Population, population);
-        EXPECT_NEAR(form.Stored->TypeIError, typeI, 5e-7);
-        EXPECT_NEAR(form.Stored->HerdSpecificity, herdSpec, 5e-7);
-        EXPECT_EQ(form.Stored->Prevalence, prevalence);
-        EXPECT_EQ(form.SSPresentations, 1);
-        EXPECT_TRUE(form.Messages.empty());
-        EXPECT_EQ(form.Focused, 1);
+        ASSERT_EQ(run.Outcome.Kind, OutcomeKind::Result) << run.Outcome.Message;
+        const TSSResult& result = run.Outcome.Result;
+        EXPECT_EQ(result.SampleSize, n);
+        EXPECT_EQ(result.Cutpoint, c);
+        EXPECT_EQ(result.Population, population);
+        EXPECT_NEAR(result.TypeIError, typeI, 5e-7);
+        EXPECT_NEAR(result.HerdSpecificity, herdSpec, 5e-7);
+        EXPECT_EQ(result.Prevalence, prevalence);
+        EXPECT_TRUE(run.Outcome.Message.empty());
     }
 
-    // A stop warning ends the search: nothing stored or shown, focus moved.
+    // A stop warning ends the search without a result.
     void ExpectStopped(const char* warning) {
-        ASSERT_EQ(form.Messages.size(), 1u);
-        EXPECT_EQ(form.Messages[0].Kind, MessageKind::Warning);
-        EXPECT_EQ(form.Messages[0].Buttons, MessageButtons::Ok);
-        EXPECT_EQ(form.Messages[0].Text, warning);
-        EXPECT_FALSE(form.Stored.has_value());
-        EXPECT_EQ(form.SSPresentations, 0);
-        EXPECT_EQ(form.Focused, 1);
+        EXPECT_EQ(run.Outcome.Kind, OutcomeKind::StopWarning);
+        EXPECT_EQ(run.Outcome.Message, warning);
     }
 
-    FakeMainForm form;
-    TCalcState state;
+    CalcSettings settings;
+    SearchRun run;
 };
 
 // Population at or above the threshold: the simple binomial whatever the option.
@@ -54,11 +47,10 @@ protected:
 TEST_F(SampleSizeSearch, LargePopulationDoublesThenBisects) {
     for (FormulaChoice formula : {FormulaChoice::ModHyperExact, FormulaChoice::ModBinomApprox}) {
         SCOPED_TRACE(static_cast<int>(formula));
-        form = FakeMainForm{};
-        form.Formula = formula;
-        form.FillSampleSizeTab("90", "95", "5", 100000);
-        Calculate();
-        EXPECT_EQ(form.Lines, (Lines{
+        settings = CalcSettings{};
+        settings.Formula = formula;
+        Calculate("90", "95", "5", 100000);
+        EXPECT_EQ(run.Lines, (Lines{
                                   "  1     50      5    0.684813",
                                   "  2    100      9    0.552975",
                                   "  3    200     15    0.236787",
@@ -72,16 +64,14 @@ TEST_F(SampleSizeSearch, LargePopulationDoublesThenBisects) {
                                   " 11    398     27    0.048925",
                               }));
         ExpectResult(398, 27, 100000, 0.048925, 0.954405, 0.05);
-        EXPECT_EQ(state.PopSize, 100000);
     }
 }
 
 // Phase 3 finds a smaller sample with a smaller cut-point (line 14), phase 4
 // trims it (lines 15, 16); the herd-level specificity stays that of 544.
 TEST_F(SampleSizeSearch, SmallerCutPointThenTrimming) {
-    form.FillSampleSizeTab("95", "99", "2", 20000);
-    Calculate();
-    EXPECT_EQ(form.Lines, (Lines{
+    Calculate("95", "99", "2", 20000);
+    EXPECT_EQ(run.Lines, (Lines{
                               "  1     50      2    0.825798",
                               "  2    100      3    0.674506",
                               "  3    200      5    0.483106",
@@ -105,47 +95,33 @@ TEST_F(SampleSizeSearch, SmallerCutPointThenTrimming) {
 // A perfectly specific test: cut-point 0 throughout, phases 2 to 4 idle; 65 is
 // just outside the tolerance band and counts as too small.
 TEST_F(SampleSizeSearch, PerfectSpecificityKeepsCutPointZero) {
-    form.Formula = FormulaChoice::SimpleBinomial;
-    form.FillSampleSizeTab("90", "100", "5", 5000);
-    Calculate();
-    EXPECT_EQ(form.SampleSizes(), (std::vector<int>{50, 100, 75, 62, 68, 65, 66}));
-    for (const std::string& line : form.Lines) EXPECT_EQ(line.substr(10, 7), "      0") << line;
-    EXPECT_EQ(form.Lines[5], "  6     65      0    0.050144");
+    settings.Formula = FormulaChoice::SimpleBinomial;
+    Calculate("90", "100", "5", 5000);
+    EXPECT_EQ(run.SampleSizes(), (std::vector<int>{50, 100, 75, 62, 68, 65, 66}));
+    for (const std::string& line : run.Lines) EXPECT_EQ(line.substr(10, 7), "      0") << line;
+    EXPECT_EQ(run.Lines[5], "  6     65      0    0.050144");
     ExpectResult(66, 0, 5000, 0.047888, 1.0, 0.05);
 }
 
 TEST_F(SampleSizeSearch, WholePopulationNotEnoughStops) {
-    form.Formula = FormulaChoice::SimpleBinomial;
-    form.FillSampleSizeTab("90", "95", "5", 120);
-    Calculate();
-    EXPECT_EQ(form.SampleSizes(), (std::vector<int>{50, 100, 120}));
-    EXPECT_EQ(form.Lines.back(), "  3    120     10    0.441644");
+    settings.Formula = FormulaChoice::SimpleBinomial;
+    Calculate("90", "95", "5", 120);
+    EXPECT_EQ(run.SampleSizes(), (std::vector<int>{50, 100, 120}));
+    EXPECT_EQ(run.Lines.back(), "  3    120     10    0.441644");
     ExpectStopped(Unable);
 }
 
 TEST_F(SampleSizeSearch, DoublingPastMaximumStops) {
     for (int32_t maximum : {3200, 3000}) {
         SCOPED_TRACE(maximum);
-        form = FakeMainForm{};
-        form.Formula = FormulaChoice::SimpleBinomial;
-        form.Spins[SpinField::MaxSSSpinEdit] = maximum;
-        form.FillSampleSizeTab("80", "90", "1", 5000);
-        Calculate();
-        EXPECT_EQ(form.SampleSizes(), (std::vector<int>{50, 100, 200, 400, 800, 1600, 3200}));
-        EXPECT_EQ(form.Lines.back(), "  7   3200    348    0.638859");
+        settings = CalcSettings{};
+        settings.Formula = FormulaChoice::SimpleBinomial;
+        settings.MaxSampleSize = maximum;
+        Calculate("80", "90", "1", 5000);
+        EXPECT_EQ(run.SampleSizes(), (std::vector<int>{50, 100, 200, 400, 800, 1600, 3200}));
+        EXPECT_EQ(run.Lines.back(), "  7   3200    348    0.638859");
         ExpectStopped(TooLarge);
     }
-}
-
-TEST_F(SampleSizeSearch, StopKeepsThePreviousResult) {
-    form.FillSampleSizeTab("90", "95", "5", 100000);
-    Calculate();
-    form.Formula = FormulaChoice::SimpleBinomial;
-    form.FillSampleSizeTab("90", "95", "5", 120);
-    Calculate();
-    ASSERT_TRUE(form.Stored.has_value());
-    EXPECT_EQ(form.Stored->SampleSize, 398);
-    EXPECT_EQ(form.Lines.size(), 3u);
 }
 
 TEST_F(SampleSizeSearch, StartValue) {
@@ -154,25 +130,23 @@ TEST_F(SampleSizeSearch, StartValue) {
     // Below 50 units the start value is also the upper bound.
     for (const Case& c : {Case{"100", 1000, 10}, Case{"5", 100000, 50}, Case{"10", 40, 36}}) {
         SCOPED_TRACE(c.pop);
-        form = FakeMainForm{};
-        form.Formula = FormulaChoice::SimpleBinomial;
-        form.FillSampleSizeTab("90", "95", c.prev, c.pop);
-        Calculate();
-        ASSERT_FALSE(form.Lines.empty());
-        EXPECT_EQ(form.SampleSizes().front(), c.firstN);
+        settings = CalcSettings{};
+        settings.Formula = FormulaChoice::SimpleBinomial;
+        Calculate("90", "95", c.prev, c.pop);
+        ASSERT_FALSE(run.Lines.empty());
+        EXPECT_EQ(run.SampleSizes().front(), c.firstN);
     }
     // Population 40 at 10%: 36 too small, so it doubles and stops at the whole population.
-    EXPECT_EQ(form.SampleSizes(), (std::vector<int>{36, 40}));
+    EXPECT_EQ(run.SampleSizes(), (std::vector<int>{36, 40}));
 }
 
 // Start below 50 with an upper bound of 50 that nothing evaluated: when every
 // smaller candidate is too small, 50 gets a line of its own and the result
 // holds its own cut-point, type I error and herd-level specificity.
 TEST_F(SampleSizeSearch, UnevaluatedUpperBoundIsEvaluatedBeforeItIsReported) {
-    form.Formula = FormulaChoice::SimpleBinomial;
-    form.FillSampleSizeTab("35", "95", "50", 96);
-    Calculate();
-    EXPECT_EQ(form.Lines, (Lines{
+    settings.Formula = FormulaChoice::SimpleBinomial;
+    Calculate("35", "95", "50", 96);
+    EXPECT_EQ(run.Lines, (Lines{
                               "  1     48      5    0.062130",
                               "  2     49      5    0.054672",
                               "  3     50      5    0.048027",
@@ -182,10 +156,9 @@ TEST_F(SampleSizeSearch, UnevaluatedUpperBoundIsEvaluatedBeforeItIsReported) {
 
 // The evaluated upper bound may prove too small itself: the doubling rules go on.
 TEST_F(SampleSizeSearch, UnevaluatedUpperBoundTooSmallGoesOnDoubling) {
-    form.Formula = FormulaChoice::SimpleBinomial;
-    form.FillSampleSizeTab("10", "95", "50", 60);
-    Calculate();
-    EXPECT_EQ(form.SampleSizes(), (std::vector<int>{30, 40, 45, 48, 49, 50, 60}));
+    settings.Formula = FormulaChoice::SimpleBinomial;
+    Calculate("10", "95", "50", 60);
+    EXPECT_EQ(run.SampleSizes(), (std::vector<int>{30, 40, 45, 48, 49, 50, 60}));
     ExpectStopped(Unable);
 }
 
@@ -194,21 +167,19 @@ TEST_F(SampleSizeSearch, UnevaluatedUpperBoundTooSmallGoesOnDoubling) {
 // integer; it must stop at the population instead. The last line is wider
 // than its fields and written in full.
 TEST_F(SampleSizeSearch, DoublingNearTheIntegerLimitDoesNotWrap) {
-    CalcSettings settings;
-    settings.MaxSampleSize = 2147483647;
-    state.PopSize = 2147483647;
-    // As the handler divides the typed 1, 100 and 1e-5.
-    state.Sens = 1.0 / 100;
-    state.Spec = 100.0 / 100;
-    state.Prev = 1e-5 / 100;
-    SearchSampleSize(form, state, settings, 0.05, 0.05);
-    const std::vector<int> sizes = form.SampleSizes();
+    SampleSizeInputs inputs;
+    inputs.Settings.MaxSampleSize = 2147483647;
+    inputs.PopSize = 2147483647;
+    // As the typed 1, 100 and 1e-5 are divided.
+    inputs.Sens = 1.0 / 100;
+    inputs.Spec = 100.0 / 100;
+    inputs.Prev = 1e-5 / 100;
+    run = RunSearchOn(inputs);
+    const std::vector<int> sizes = run.SampleSizes();
     ASSERT_EQ(sizes.size(), 27u);
     EXPECT_EQ(sizes[25], 1677721600);
-    EXPECT_EQ(form.Lines.back(), " 272147483647      0    0.116778");
-    ASSERT_EQ(form.Messages.size(), 1u);
-    EXPECT_EQ(form.Messages[0].Text, Unable);
-    EXPECT_FALSE(form.Stored.has_value());
+    EXPECT_EQ(run.Lines.back(), " 272147483647      0    0.116778");
+    ExpectStopped(Unable);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeMainForm.h"
-#include "SurveyAnalysis.h"
+#include "CalculateButtonHandlers.h"
 #include "SurveyStats.h"
 #include "TCalcState.h"
 

@@ -6,14 +6,10 @@
 
 #include <cstdint>
 
+#include "InputChecks.h"
 #include "ReactorSums.h"
 
 namespace Absentia {
-
-struct ErrorLevels {
-    double Alpha = 0.05;
-    double Beta = 0.05;
-};
 
 struct DesignFigures {
     int32_t SampleSize = 0;
@@ -36,7 +32,7 @@ bool MeetsAlpha(double typeIError, double alpha);
 bool MeetsBeta(double herdSpecificity, double beta);
 
 // The disease-free probability of 0..c reactors in a sample of n units.
-double HerdSpecificity(int32_t n, int32_t c, double Sens, double Spec,
+double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec,
                        SumRoute route = SumRoute::OnePass);
 
 // The figures of the design (n, c); engine errors pass through. The caller

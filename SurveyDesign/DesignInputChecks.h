@@ -47,7 +47,4 @@ std::string CurveWorkRefusal(int32_t population, const CalcSettings& settings, i
 DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,
                                       const CalcSettings& settings);
 
-// alpha and beta of settings that ErrorLevelsRefusal accepted.
-ErrorLevels AcceptedErrorLevels(const CalcSettings& settings);
-
 }  // namespace Absentia

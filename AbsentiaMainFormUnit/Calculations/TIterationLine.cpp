@@ -11,4 +11,10 @@ std::string TIterationLine::Text() const {
            FormatFixed(Probability, 6, 12);
 }
 
+std::string IterationListText(const std::vector<TIterationLine>& lines) {
+    std::string text = std::string(IterationListHeader) + '\n';
+    for (const TIterationLine& line : lines) text += line.Text() + '\n';
+    return text;
+}
+
 }  // namespace Absentia

@@ -8,8 +8,6 @@ namespace Absentia {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // Empty when the text converted to a usable double.
 std::string ConversionRefusal(const char* label, const std::string& text,
                               const NumberHelpers::RealConversion& converted) {
@@ -51,7 +49,7 @@ std::string PercentageRefusal(const char* label, const std::string& text,
     return reason;
 }
 
-TypedPercentages ConvertPercentages(const std::string& specText, const std::string& sensText,
+TypedPercentages ConvertPercentages(const std::string& sensText, const std::string& specText,
                                     const std::string& prevText) {
     TypedPercentages typed;
     typed.SpecText = specText;
@@ -63,10 +61,9 @@ TypedPercentages ConvertPercentages(const std::string& specText, const std::stri
     return typed;
 }
 
-void StoreTypedPercentages(const TypedPercentages& typed, TCalcState& state) {
-    if (!typed.Spec.OutOfRange) state.Spec = typed.Spec.Value;
-    if (!typed.Sens.OutOfRange) state.Sens = typed.Sens.Value;
-    if (!typed.Prev.OutOfRange) state.Prev = typed.Prev.Value;
+ErrorLevels ConvertedErrorLevels(const CalcSettings& settings) {
+    return {NumberHelpers::ConvertReal(settings.AlphaText).Value,
+            NumberHelpers::ConvertReal(settings.BetaText).Value};
 }
 
 std::string PercentagesRefusal(const TypedPercentages& typed) {
@@ -100,9 +97,7 @@ std::string SurveyCountsRefusal(int32_t population, int32_t sampleSize, int32_t 
     return {};
 }
 
-void RefuseInput(IMainFormOperations& form, const std::string& reason) {
-    form.ShowMessage(MessageKind::Error, InvalidInputMessage, MessageButtons::Ok, reason);
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string ExceptionReason(const std::exception& error) {
     std::string reason = error.what();

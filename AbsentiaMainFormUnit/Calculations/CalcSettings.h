@@ -1,6 +1,6 @@
 #pragma once
 // What a calculation takes from the Options tab, plus the number of diseased
-// units of the Analyse Results tab.
+// units of the Analyse Results tab, and how its sums are formed.
 
 #include <cstdint>
 #include <string>
@@ -9,8 +9,6 @@
 #include "SumRoute.h"
 
 namespace Absentia {
-
-class IMainFormOperations;
 
 struct CalcSettings {
     FormulaChoice Formula = FormulaChoice::ModHyperExact;
@@ -21,8 +19,5 @@ struct CalcSettings {
     int32_t D = 0;                        // DisSpinEdit: number of diseased units
     SumRoute Sums = SumRoute::OnePass;    // no field: tests run both routes
 };
-
-// Reads the settings afresh from the window's fields.
-CalcSettings ReadCalcSettings(const IMainFormOperations& form);
 
 }  // namespace Absentia

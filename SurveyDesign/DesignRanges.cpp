@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "InputChecks.h"
 #include "NumberHelpers.h"
 
 namespace Absentia {
 
 namespace {
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The text cut at each ':'; empty when there are more than three parts.
 std::vector<std::string> RangeParts(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Absentia {
 
@@ -19,5 +20,9 @@ struct TIterationLine {
 // The header label above the list.
 inline constexpr const char* IterationListHeader =
     "Iteration       n     Cutpoint      Probability";
+
+// The header and one line a candidate, each ended by a line break: the list
+// as it is copied and as absentia-cli prints it.
+std::string IterationListText(const std::vector<TIterationLine>& lines);
 
 }  // namespace Absentia

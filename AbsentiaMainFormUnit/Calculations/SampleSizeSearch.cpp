@@ -1,8 +1,10 @@
-#include "SearchSampleSize.h"
+#include "SampleSizeSearch.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 
+#include "InputLimits.h"
 #include "NumberHelpers.h"
 #include "ReactorSums.h"
 
@@ -10,9 +12,7 @@ namespace Absentia {
 
 namespace {
 
-// The only tolerance of the program: a type I sum within it of alpha is as
-// good as alpha. Compared in extended precision, like the rest of the sums.
-constexpr long double Tolerance = 0.0001L;
+constexpr long double Tolerance = SearchTolerance;
 
 // The values that go with the sample size the search will report.
 struct Recorded {
@@ -23,52 +23,59 @@ struct Recorded {
 
 class Search {
 public:
-    Search(IMainFormOperations& form, TCalcState& state, const CalcSettings& settings,
-           double alpha, double beta)
-        : form_(form), state_(state), settings_(settings), alpha_(alpha), beta_(beta),
-          population_{state.PopSize, state.Prev, state.Sens, state.Spec, settings},
+    Search(const SampleSizeInputs& inputs, const IterationSink& lines)
+        : inputs_(inputs), lines_(lines), alpha_(inputs.Alpha), beta_(inputs.Beta),
+          population_{inputs.PopSize, inputs.Prev, inputs.Sens, inputs.Spec, inputs.Settings},
           // Every value T is compared with; at 1 the printed herd-level
           // sensitivity 1 - T changes sign.
-          typeIThresholds_{alpha - Tolerance, alpha, alpha + Tolerance, 1.0L} {}
+          typeIThresholds_{alpha_ - Tolerance, alpha_, alpha_ + Tolerance, 1.0L} {}
 
-    void Run() {
+    // The search's sums go on into outcome.CumProb, so that it holds the
+    // last (partial) sum however the search ends.
+    void Run(SampleSizeOutcome& outcome) {
+        cumProb_ = &outcome.CumProb;
         Start();
         DoubleAndBisect();
-        if (stopped_) return;
+        if (stopped_) {
+            outcome.Kind = OutcomeKind::StopWarning;
+            outcome.Message = stopWarning_;
+            return;
+        }
         CloseOnUpperBound();
         int32_t c = CutPointForFinalSize();
-        if (state_.Spec < 1.0) {
+        if (inputs_.Spec < 1.0) {
             SmallerSampleWithSmallerCutPoint(c);
             if (smallerFound_ && n_ != 1) TrimAtFixedCutPoint(c);
         }
-        Store();
+        outcome.Kind = OutcomeKind::Result;
+        outcome.Result = Result();
     }
 
 private:
     CutPoint Cut(int64_t m, int64_t limit) {
-        return FindCutPoint(static_cast<int32_t>(m), static_cast<int32_t>(limit), state_.Sens,
-                            state_.Spec, beta_, state_.CumProb, settings_.Sums);
+        return FindCutPoint(static_cast<int32_t>(m), static_cast<int32_t>(limit), inputs_.Sens,
+                            inputs_.Spec, beta_, *cumProb_, inputs_.Settings.Sums);
     }
 
     double TypeI(int64_t m, int32_t c) {
-        return DiseasedUpTo(population_, static_cast<int32_t>(m), c, state_.CumProb, typeIThresholds_);
+        return DiseasedUpTo(population_, static_cast<int32_t>(m), c, *cumProb_, typeIThresholds_);
     }
 
     void AppendLine(int64_t n, int32_t c, double T) {
-        form_.AppendIterationLine({k_++, static_cast<int32_t>(n), c, T});
+        lines_({k_++, static_cast<int32_t>(n), c, T});
     }
 
     void Stop(const char* warning) {
-        form_.ShowMessage(MessageKind::Warning, warning, MessageButtons::Ok, "");
+        stopWarning_ = warning;
         stopped_ = true;
     }
 
     void Start() {
-        n_ = NumberHelpers::Round((1.0L - state_.Prev) * state_.PopSize);
+        n_ = NumberHelpers::Round((1.0L - inputs_.Prev) * inputs_.PopSize);
         if (n_ == 0) n_ = 10;
         n_ = std::min<int64_t>(n_, 50);
         lower_ = 0;
-        upper_ = state_.PopSize >= 50 ? 50 : n_;
+        upper_ = inputs_.PopSize >= 50 ? 50 : n_;
         // An upper bound of 50 above the start value has not been evaluated
         // yet; the bisection must not close on it without evaluating it.
         upperEvaluated_ = upper_ == n_;
@@ -104,13 +111,13 @@ private:
     bool TooSmall() {
         lower_ = n_;
         if (n_ == upper_) {
-            if (n_ == state_.PopSize) {
+            if (n_ == inputs_.PopSize) {
                 Stop(UnableAtWholePopulationMessage);
                 return true;
             }
-            if (n_ < settings_.MaxSampleSize) {
+            if (n_ < inputs_.Settings.MaxSampleSize) {
                 // 64-bit, so that doubling a population near 2^31 cannot wrap.
-                n_ = std::min<int64_t>(2 * n_, state_.PopSize);
+                n_ = std::min<int64_t>(2 * n_, inputs_.PopSize);
                 upper_ = n_;
                 upperEvaluated_ = true;
                 return false;
@@ -131,12 +138,12 @@ private:
     // When the bisection closed on a too-small n one below the upper bound,
     // the upper bound is the answer and its values are the recorded ones.
     void CloseOnUpperBound() {
-        if (lastT_ > alpha_ + Tolerance && n_ < state_.PopSize) n_ = n_ + 1;
+        if (lastT_ > alpha_ + Tolerance && n_ < inputs_.PopSize) n_ = n_ + 1;
     }
 
     // Phase 2.
     int32_t CutPointForFinalSize() {
-        return state_.Spec < 1.0 ? Cut(n_, n_).Cutpoint : 0;
+        return inputs_.Spec < 1.0 ? Cut(n_, n_).Cutpoint : 0;
     }
 
     // Phase 3: a smaller sample whose own cut-point is below the current one.
@@ -172,21 +179,19 @@ private:
         }
     }
 
-    void Store() {
+    TSSResult Result() const {
         TSSResult result;
         result.SampleSize = static_cast<int32_t>(n_);
         result.Cutpoint = recorded_.Cutpoint;
-        result.Population = state_.PopSize;
+        result.Population = inputs_.PopSize;
         result.TypeIError = recorded_.TypeIError;
         result.HerdSpecificity = recorded_.HerdSpecificity;
-        result.Prevalence = state_.Prev;
-        form_.StoreSSResult(result);
-        form_.PresentSSResults();
+        result.Prevalence = inputs_.Prev;
+        return result;
     }
 
-    IMainFormOperations& form_;
-    TCalcState& state_;
-    const CalcSettings& settings_;
+    const SampleSizeInputs& inputs_;
+    const IterationSink& lines_;
     const double alpha_;
     const double beta_;
     const DiseasedPopulation population_;
@@ -199,15 +204,57 @@ private:
     bool upperEvaluated_ = false;
     double lastT_ = 0.0;
     Recorded recorded_;
+    double* cumProb_ = nullptr;
     bool stopped_ = false;
+    const char* stopWarning_ = "";
     bool smallerFound_ = false;
 };
 
 }  // namespace
 
-void SearchSampleSize(IMainFormOperations& form, TCalcState& state, const CalcSettings& settings,
-                      double alpha, double beta) {
-    Search(form, state, settings, alpha, beta).Run();
+std::string SampleSizeInputsRefusal(const TypedPercentages& typed, int32_t population,
+                                    const CalcSettings& settings) {
+    for (const std::string& reason :
+         {PercentagesRefusal(typed), ErrorLevelsRefusal(settings), PopulationRefusal(population),
+          MaxSearchSampleSizeRefusal(settings.MaxSampleSize),
+          FinitePopulationRefusal(population, settings)})
+        if (!reason.empty()) return reason;
+    return {};
+}
+
+SampleSizeInputs AcceptedSampleSizeInputs(const TypedPercentages& typed, int32_t population,
+                                          const CalcSettings& settings) {
+    SampleSizeInputs inputs;
+    inputs.PopSize = population;
+    // Divided by 100 as doubles, in the order the conversions ran.
+    inputs.Spec = typed.Spec.Value / 100;
+    inputs.Sens = typed.Sens.Value / 100;
+    inputs.Prev = typed.Prev.Value / 100;
+    inputs.Settings = settings;
+    const ErrorLevels levels = ConvertedErrorLevels(settings);
+    inputs.Alpha = levels.Alpha;
+    inputs.Beta = levels.Beta;
+    return inputs;
+}
+
+bool IsLongCalculation(const SampleSizeInputs& inputs) {
+    return inputs.PopSize < inputs.Settings.InfPopThreshold && inputs.PopSize > 30 &&
+           inputs.Spec < 0.9 && inputs.Prev < 0.05 &&
+           inputs.Settings.Formula == FormulaChoice::ModHyperExact;
+}
+
+SampleSizeOutcome SearchSampleSize(const SampleSizeInputs& inputs, const IterationSink& lines) {
+    SampleSizeOutcome outcome;
+    try {
+        Search(inputs, lines).Run(outcome);
+    } catch (const std::exception& error) {
+        outcome.Kind = OutcomeKind::Failure;
+        outcome.Message = ExceptionReason(error);
+    } catch (...) {
+        outcome.Kind = OutcomeKind::Failure;
+        outcome.Message = CalculationFailedReason;
+    }
+    return outcome;
 }
 
 }  // namespace Absentia

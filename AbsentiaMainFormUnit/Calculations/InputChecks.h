@@ -1,5 +1,5 @@
 #pragma once
-// The checks both Calculate handlers run before a calculation. Each returns
+// The checks every calculation runs on its typed inputs before it starts. Each returns
 // the reason to refuse the input, naming the field by its window label, or an
 // empty text when the input is accepted. The reason becomes the detail of the
 // "Invalid input" message.
@@ -9,9 +9,7 @@
 #include <string>
 
 #include "CalcSettings.h"
-#include "IMainFormOperations.h"
 #include "NumberHelpers.h"
-#include "TCalcState.h"
 
 namespace Absentia {
 
@@ -36,12 +34,19 @@ struct TypedPercentages {
     NumberHelpers::RealConversion Spec, Sens, Prev;
 };
 
-TypedPercentages ConvertPercentages(const std::string& specText, const std::string& sensText,
+// Converted in the order specificity, sensitivity, prevalence.
+TypedPercentages ConvertPercentages(const std::string& sensText, const std::string& specText,
                                     const std::string& prevText);
 
-// The shared state keeps the typed percentages as converted, before any
-// check; a number beyond the range of a double is not stored.
-void StoreTypedPercentages(const TypedPercentages& typed, TCalcState& state);
+// The error levels alpha and beta as numbers.
+struct ErrorLevels {
+    double Alpha = 0.05;
+    double Beta = 0.05;
+};
+
+// The texts of the settings converted; a text that is not a number gives the
+// conversion's partial value (ErrorLevelsRefusal refuses such texts first).
+ErrorLevels ConvertedErrorLevels(const CalcSettings& settings);
 
 // A percentage that must be a number in [0, 100]; `label` names its field.
 std::string PercentageRefusal(const char* label, const std::string& text,
@@ -59,8 +64,11 @@ std::string PopulationRefusal(int32_t population);
 // A finished survey: 0 <= reactors <= sample size <= population.
 std::string SurveyCountsRefusal(int32_t population, int32_t sampleSize, int32_t reactors);
 
-// "Invalid input" with the reason as its detail.
-void RefuseInput(IMainFormOperations& form, const std::string& reason);
+// A typed text in quotes, as a reason quotes it.
+std::string Quoted(const std::string& text);
+
+// The reason of a failure that gives none.
+inline constexpr const char* CalculationFailedReason = "the calculation failed";
 
 // The reason an exception gives, on one line.
 std::string ExceptionReason(const std::exception& error);

@@ -13,7 +13,7 @@ namespace {
 
 double PDeclaredFree(DiseasedPopulation population, int32_t n, int32_t c) {
     if (population.Prev == 0.0)
-        return HerdSpecificity(n, c, population.Sens, population.Spec, population.Settings.Sums);
+        return DiseaseFreeUpTo(n, c, population.Sens, population.Spec, population.Settings.Sums);
     double running = 0.0;
     return DiseasedUpTo(population, n, c, running);
 }

@@ -1,12 +1,10 @@
 #include "DesignEvaluation.h"
 
+#include "SampleSizeSearch.h"
+
 namespace Absentia {
 
 namespace {
-
-// Equal to the tolerance of the sample-size search, compared the same way (in
-// extended precision), so that every design the search accepts meets alpha.
-constexpr long double SearchTolerance = 0.0001L;
 
 // A sum that rounding carried past 1 has the complement 0, not a negative
 // one that would print as "-0.000000".
@@ -20,7 +18,7 @@ bool MeetsAlpha(double typeIError, double alpha) { return typeIError < alpha + S
 
 bool MeetsBeta(double herdSpecificity, double beta) { return herdSpecificity >= 1.0L - beta; }
 
-double HerdSpecificity(int32_t n, int32_t c, double Sens, double Spec, SumRoute route) {
+double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, SumRoute route) {
     double running = 0.0;
     return DiseaseFreeBelow(c + 1, n, Sens, Spec, running, {}, route);
 }

@@ -105,9 +105,4 @@ DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t pop
             settings};
 }
 
-ErrorLevels AcceptedErrorLevels(const CalcSettings& settings) {
-    return {NumberHelpers::ConvertReal(settings.AlphaText).Value,
-            NumberHelpers::ConvertReal(settings.BetaText).Value};
-}
-
 }  // namespace Absentia

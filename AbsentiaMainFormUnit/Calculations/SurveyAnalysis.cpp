@@ -1,0 +1,70 @@
+#include "SurveyAnalysis.h"
+
+#include <exception>
+
+#include "InputLimits.h"
+#include "ReactorSums.h"
+
+namespace Absentia {
+
+namespace {
+
+// The disease-free sum is a probability; a sum that rounding carried past 1
+// (or anything not at least 0) is brought back into [0, 1]. The null sum is
+// kept as formed: the wording writes no minus sign before a zero.
+double ClampedProbability(double sum) {
+    if (!(sum >= 0.0)) return 0.0;
+    return sum > 1.0 ? 1.0 : sum;
+}
+
+}  // namespace
+
+std::string AnalysisInputsRefusal(const TypedPercentages& typed, int32_t population,
+                                  int32_t sampleSize, int32_t reactors, const CalcSettings& settings) {
+    for (const std::string& reason :
+         {PercentagesRefusal(typed), ErrorLevelsRefusal(settings), PopulationRefusal(population),
+          SurveyCountsRefusal(population, sampleSize, reactors),
+          FinitePopulationRefusal(population, settings),
+          SampleSizeLimitRefusal(FieldLabels::SampleSize, sampleSize)})
+        if (!reason.empty()) return reason;
+    return {};
+}
+
+AnalysisInputs AcceptedAnalysisInputs(const TypedPercentages& typed, int32_t population,
+                                      int32_t sampleSize, int32_t reactors,
+                                      const CalcSettings& settings) {
+    AnalysisInputs inputs;
+    inputs.PopSize = population;
+    inputs.SamSize = sampleSize;
+    inputs.NumReactors = reactors;
+    // Divided by 100 as doubles, in the order the conversions ran.
+    inputs.Spec = typed.Spec.Value / 100;
+    inputs.Sens = typed.Sens.Value / 100;
+    inputs.Prev = typed.Prev.Value / 100;
+    inputs.Settings = settings;
+    const ErrorLevels levels = ConvertedErrorLevels(settings);
+    inputs.Alpha = levels.Alpha;
+    inputs.Beta = levels.Beta;
+    return inputs;
+}
+
+AnalysisOutcome AnalyseSurvey(const AnalysisInputs& in) {
+    AnalysisOutcome outcome;
+    try {
+        // The conclusion compares CumProb with alpha and 1 - DisFreeProb
+        // with beta.
+        const DiseasedPopulation diseased{in.PopSize, in.Prev, in.Sens, in.Spec, in.Settings};
+        DiseasedUpTo(diseased, in.SamSize, in.NumReactors, outcome.CumProb, {in.Alpha});
+        DiseaseFreeBelow(in.NumReactors, in.SamSize, in.Sens, in.Spec, outcome.DisFreeProb,
+                         {1.0L - in.Beta}, in.Settings.Sums);
+        outcome.DisFreeProb = ClampedProbability(outcome.DisFreeProb);
+        outcome.Kind = OutcomeKind::Result;
+    } catch (const std::exception& error) {
+        outcome.Message = ExceptionReason(error);
+    } catch (...) {
+        outcome.Message = CalculationFailedReason;
+    }
+    return outcome;
+}
+
+}  // namespace Absentia
