@@ -38,10 +38,6 @@ QWidget* NewTabSheet(QTabWidget* pages, const QString& name, const QString& capt
     return sheet;
 }
 
-bool MovesBetweenControls(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 TAbsentiaMainForm::TAbsentiaMainForm(QWidget* parent) : TOrvantaMasterForm(parent) {

@@ -29,12 +29,6 @@ public:
     }
 };
 
-// Focus that comes and goes with the whole window (a message box opening, the
-// user switching windows) is no move between the window's controls.
-bool MovesBetweenControls(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
 QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -46,6 +40,12 @@ QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow, const char* name)
 }
 
 }  // namespace
+
+// Focus that comes and goes with the whole window (a message box opening, the
+// user switching windows) is no move between the window's controls.
+bool MovesBetweenControls(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new SpinCharValidator(this));

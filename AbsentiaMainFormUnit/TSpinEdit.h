@@ -12,7 +12,12 @@
 
 #include <cstdint>
 
+class QFocusEvent;
 class QToolButton;
+
+// Whether a focus change moves between the window's controls, rather than
+// coming and going with the whole window (a message box, another window).
+bool MovesBetweenControls(const QFocusEvent* event);
 
 class TSpinEdit : public QLineEdit {
     Q_OBJECT

@@ -19,11 +19,9 @@ void Black(QLabel* label) {
     label->setPalette(palette);
 }
 
-QLabel* ValueLabel(QWidget* parent, const QString& name) {
-    QLabel* label = FixedLabel(parent, name, name, QRect(88, 24, 105, 25), Qt::AlignLeft | Qt::AlignTop, false);
-    label->setFont(OrvantaFonts::Arial(19));
-    Black(label);
-    return label;
+// Both p values stand at the same place in their group boxes.
+QLabel* PValueLabel(QWidget* parent, const QString& name) {
+    return ValueLabel(parent, name, QRect(88, 24, 105, 25));
 }
 
 QLabel* SentenceLabel(QWidget* parent, const QString& name) {
@@ -42,12 +40,12 @@ TAnalysisResultsForm::TAnalysisResultsForm(QWidget* parent) : TOrvantaMasterForm
 
     GroupBox1 = GroupBox(this, "GroupBox1", Labels::GroupBox1, QRect(8, 48, 241, 129));
     Label2 = AutoSizeLabel(GroupBox1, "Label2", Labels::PValue, 48, 24);
-    NullValue = ValueLabel(GroupBox1, "NullValue");
+    NullValue = PValueLabel(GroupBox1, "NullValue");
     NullText = SentenceLabel(GroupBox1, "NullText");
 
     GroupBox2 = GroupBox(this, "GroupBox2", Labels::GroupBox2, QRect(264, 48, 241, 129));
     Label3 = AutoSizeLabel(GroupBox2, "Label3", Labels::PValue, 56, 24);
-    AltValue = ValueLabel(GroupBox2, "AltValue");
+    AltValue = PValueLabel(GroupBox2, "AltValue");
     AltText = SentenceLabel(GroupBox2, "AltText");
 
     CalculationMethod = FixedLabel(this, "CalculationMethod", "CalculationMethod", QRect(8, 192, 497, 17),

@@ -28,6 +28,11 @@ RealConversion ConvertReal(const std::string& text);
 // significant digits (10 and above), then cut with round-half-up.
 std::string FormatFixed(long double value, int decimals, int width);
 
+// The shortest of fixed or exponent notation with `digits` significant digits
+// ("%.*Lg"), with a point whatever the process locale: 17 digits give back
+// every double exactly, 15 a value as it was typed.
+std::string FormatSignificant(long double value, int digits);
+
 // Decimal integer with a "-" for negatives, left-padded with blanks to `width`.
 std::string FormatInt(int64_t value, int width);
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "OrvantaFonts.h"
+
 namespace ControlFactory {
 
 namespace {
@@ -31,6 +33,15 @@ QLabel* FixedLabel(QWidget* parent, const QString& name, const QString& text, co
     label->setAlignment(Qt::Alignment(alignment));
     label->setWordWrap(wordWrap);
     label->setGeometry(place);
+    return label;
+}
+
+QLabel* ValueLabel(QWidget* parent, const QString& name, const QRect& place) {
+    QLabel* label = FixedLabel(parent, name, name, place, Qt::AlignLeft | Qt::AlignTop, false);
+    label->setFont(OrvantaFonts::Arial(19));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
     return label;
 }
 

@@ -21,6 +21,10 @@ QLabel* AutoSizeLabel(QWidget* parent, const QString& name, const QString& text,
 QLabel* FixedLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                    int alignment, bool wordWrap);
 
+// A result figure: a fixed-size label in Arial with a 19-pixel character
+// height, in black, its text at the top left.
+QLabel* ValueLabel(QWidget* parent, const QString& name, const QRect& place);
+
 QPushButton* Button(QWidget* parent, const QString& name, const QString& text, const QRect& place);
 QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, const QRect& place);
 QRadioButton* Radio(QWidget* parent, const QString& name, const QString& text, const QRect& place);

@@ -5,22 +5,12 @@
 #include <QPushButton>
 
 #include "ControlFactory.h"
-#include "OrvantaFonts.h"
 
 using namespace ControlFactory;
 
 TSSResultsForm* SSResultsForm = nullptr;
 
 namespace {
-
-QLabel* ValueLabel(QWidget* parent, const QString& name, const QRect& place) {
-    QLabel* label = FixedLabel(parent, name, name, place, Qt::AlignLeft | Qt::AlignTop, false);
-    label->setFont(OrvantaFonts::Arial(19));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
 
 // The row names come as one text whose wrapping at the label's width was meant
 // to put each on its own line; breaking it after each colon does that with

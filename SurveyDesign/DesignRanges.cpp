@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "InputChecks.h"
@@ -75,12 +74,6 @@ std::string PrevalenceBoundsRefusal(double from, double to, double step) {
     return {};
 }
 
-std::string FifteenDigits(long double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15Lg", value);
-    return text;
-}
-
 }  // namespace
 
 std::vector<int32_t> CountRange::Values() const {
@@ -136,7 +129,7 @@ PrevalenceRangeParse ParsePrevalenceRange(const std::string& text) {
         // Each value from From afresh, so no rounding error builds up over the steps.
         long double value = from + i * static_cast<long double>(step);
         if (value > to) value = to;
-        const std::string written = FifteenDigits(value);
+        const std::string written = NumberHelpers::FormatSignificant(value, 15);
         parsed.Points.push_back({written, NumberHelpers::ConvertReal(written).Value});
     }
     return parsed;

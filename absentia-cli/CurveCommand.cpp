@@ -2,13 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
-#include "CsvOutput.h"
 #include "DesignInputChecks.h"
+#include "DesignWording.h"
 #include "FormulaName.h"
 #include "JsonOutput.h"
-#include "NumberHelpers.h"
 #include "OperatingCharacteristic.h"
-#include "TextColumns.h"
 
 namespace AbsentiaCli {
 
@@ -27,23 +25,6 @@ void PrintJson(const std::vector<OperatingPoint>& curve, std::ostream& out) {
                         {"diseased", point.Diseased},
                         {"p_declared_free", point.PDeclaredFree}});
     out << DumpJson(rows) << '\n';
-}
-
-void PrintCsv(const std::vector<OperatingPoint>& curve, std::ostream& out) {
-    out << CsvLine({"prevalence", "diseased", "p_declared_free"});
-    for (const OperatingPoint& point : curve)
-        out << CsvLine({CsvReal(Percent(point)), std::to_string(point.Diseased),
-                        CsvReal(point.PDeclaredFree)});
-}
-
-void PrintText(const std::vector<OperatingPoint>& curve, const std::string& formula,
-               std::ostream& out) {
-    TextColumns columns({"prevalence %", "diseased", "P(declared free)"});
-    for (const OperatingPoint& point : curve)
-        columns.AddRow({point.Prevalence.Text, std::to_string(point.Diseased),
-                        NumberHelpers::FormatFixed(point.PDeclaredFree, 6, 1)});
-    columns.Print(out);
-    out << "Formula: " << formula << '\n';
 }
 
 }  // namespace
@@ -69,8 +50,8 @@ int RunCurve(const CommandOptions& o, std::ostream& out, std::ostream& err) {
         return RefuseInput(err, Absentia::ExceptionReason(error));
     }
     if (o.Json) PrintJson(curve, out);
-    else if (o.Csv) PrintCsv(curve, out);
-    else PrintText(curve, Absentia::FormulaName(settings, o.Pop), out);
+    else if (o.Csv) out << Absentia::CurveCsv(curve);
+    else out << Absentia::CurveText(curve, Absentia::FormulaName(settings, o.Pop));
     return ExitCode::Result;
 }
 

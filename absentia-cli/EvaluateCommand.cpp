@@ -3,7 +3,8 @@
 
 #include "Commands.h"
 #include "DesignInputChecks.h"
-#include "DesignOutput.h"
+#include "DesignJson.h"
+#include "DesignWording.h"
 #include "FormulaName.h"
 #include "JsonOutput.h"
 
@@ -26,8 +27,8 @@ int RunEvaluate(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     }
     const std::string formula = Absentia::FormulaName(settings, o.Pop);
     if (o.Json) out << DumpJson(DesignJson(design, formula)) << '\n';
-    else if (o.Csv) PrintDesignsCsv({design}, formula, out);
-    else PrintDesignText(design, {o.Alpha, o.Beta}, formula, out);
+    else if (o.Csv) out << Absentia::DesignsCsv({design}, formula);
+    else out << Absentia::DesignText(design, {o.Alpha, o.Beta}, formula);
     return ExitCode::Result;
 }
 

@@ -1,7 +1,8 @@
 #include "JsonOutput.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "NumberHelpers.h"
 
 namespace AbsentiaCli {
 
@@ -29,9 +30,7 @@ void Write(const nlohmann::ordered_json& value, std::string& out) {
         }
         out += ']';
     } else if (value.is_number_float() && std::isfinite(value.get<double>())) {
-        char text[40];
-        std::snprintf(text, sizeof text, "%.17g", value.get<double>());
-        out += text;
+        out += NumberHelpers::FormatSignificant(value.get<double>(), 17);
     } else {
         // Strings, integers, booleans and null as the library writes them;
         // a non-finite real becomes null, which JSON can carry.

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -39,12 +38,6 @@ RealConversion PrevalencePercent(const CommandOptions& o) {
     return derived;
 }
 
-std::string SeventeenDigits(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
 }  // namespace
 
 int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
@@ -72,7 +65,7 @@ int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
         return RefuseInput(err, Absentia::ExceptionReason(error));
     }
     if (o.Json) out << DumpJson(nlohmann::ordered_json{{"probability", probability}}) << '\n';
-    else out << SeventeenDigits(probability) << '\n';
+    else out << NumberHelpers::FormatSignificant(probability, 17) << '\n';
     return ExitCode::Result;
 }
 

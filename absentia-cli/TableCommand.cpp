@@ -3,7 +3,8 @@
 
 #include "Commands.h"
 #include "DesignInputChecks.h"
-#include "DesignOutput.h"
+#include "DesignJson.h"
+#include "DesignWording.h"
 #include "DesignTable.h"
 #include "FormulaName.h"
 #include "JsonOutput.h"
@@ -52,9 +53,9 @@ int RunTable(const CommandOptions& o, std::ostream& out, std::ostream& err) {
         for (const Absentia::DesignFigures& design : designs) rows.push_back(DesignJson(design, formula));
         out << DumpJson(rows) << '\n';
     } else if (o.Csv) {
-        PrintDesignsCsv(designs, formula, out);
+        out << Absentia::DesignsCsv(designs, formula);
     } else {
-        PrintDesignTable(designs, {o.Alpha, o.Beta}, formula, out);
+        out << Absentia::DesignTableText(designs, {o.Alpha, o.Beta}, formula);
     }
     return ExitCode::Result;
 }

@@ -192,6 +192,19 @@ private slots:
                  " reactors or more in a sample of " + sampleSize + " animals from a disease free population.");
     }
 
+    // The window's own GetProb reads the Options tab and the number of diseased
+    // units of the Analyse Results tab afresh at each call.
+    void getProbReadsTheSettingsOfTheWindow() {
+        Type("PopSpinEdit", "100");
+        Type("PrevEdit", "10");
+        MoveFocusTo(Field("SensEdit"));  // 10 diseased units
+        // Published examples: the exact formula's 0.263588 for 2 reactors in 20
+        // units; the binomial's 0.254514 with AP = 0.135.
+        QVERIFY(qAbs(FForm->GetProb(100, 2, 0.1, 20, 0.9, 0.95) - 0.263588) < 5e-7);
+        Type("InfPopSizeSpinEdit", "100");
+        QVERIFY(qAbs(FForm->GetProb(100, 2, 0.1, 20, 0.9, 0.95) - 0.254514) < 5e-7);
+    }
+
     void refusedInputShowsInvalidInput_data() {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("field");

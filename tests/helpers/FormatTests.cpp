@@ -10,6 +10,7 @@
 
 using NumberHelpers::FormatFixed;
 using NumberHelpers::FormatInt;
+using NumberHelpers::FormatSignificant;
 
 namespace {
 
@@ -133,7 +134,32 @@ private:
 TEST_F(FormatFixedUnderACommaLocale, StillWritesAPoint) {
     EXPECT_EQ(FormatFixed(0.0625, 3, 0), "0.063");
     EXPECT_EQ(FormatFixed(1234.5, 1, 0), "1234.5");
+    EXPECT_EQ(FormatSignificant(0.3L, 15), "0.3");
+    EXPECT_EQ(FormatSignificant(0.1, 17), "0.10000000000000001");
 }
+
+struct Significant {
+    long double Value;
+    int Digits;
+    std::string Expected;
+};
+
+void PrintTo(const Significant& c, std::ostream* os) { *os << '"' << c.Expected << '"'; }
+
+class FormatSignificantWrites : public testing::TestWithParam<Significant> {};
+
+TEST_P(FormatSignificantWrites, TheExpectedText) {
+    EXPECT_EQ(FormatSignificant(GetParam().Value, GetParam().Digits), GetParam().Expected);
+}
+
+// 17 digits give a double back exactly; 15 give a sum of steps as typed.
+INSTANTIATE_TEST_SUITE_P(Cases, FormatSignificantWrites, testing::Values(
+    Significant{0.0L, 17, "0"},
+    Significant{0.05, 17, "0.050000000000000003"},
+    Significant{0.1L + 0.2L, 15, "0.3"},
+    Significant{1.868288227457986e-06, 17, "1.868288227457986e-06"},
+    Significant{100.0L, 15, "100"},
+    Significant{-2.5L, 3, "-2.5"}));
 
 struct Int {
     int64_t Value;

@@ -1,12 +1,11 @@
 #pragma once
-// Rows of texts printed as columns, each as wide as its widest entry,
+// Rows of texts written as columns, each as wide as its widest entry,
 // right-aligned, two blanks apart, under a header line.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
-namespace AbsentiaCli {
+namespace Absentia {
 
 class TextColumns {
 public:
@@ -14,11 +13,12 @@ public:
 
     // A row with one text per header.
     void AddRow(std::vector<std::string> row);
-    void Print(std::ostream& out) const;
+    // The header line and the rows, each ended by a line break.
+    std::string Text() const;
 
 private:
     std::vector<std::string> headers_;
     std::vector<std::vector<std::string>> rows_;
 };
 
-}  // namespace AbsentiaCli
+}  // namespace Absentia

@@ -1,8 +1,8 @@
-#include "CsvOutput.h"
+#include "CsvFormat.h"
 
-#include <cstdio>
+#include "NumberHelpers.h"
 
-namespace AbsentiaCli {
+namespace NumberHelpers {
 
 namespace {
 
@@ -27,12 +27,8 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line + '\n';
 }
 
-std::string CsvReal(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
+std::string CsvReal(double value) { return FormatSignificant(value, 17); }
 
 std::string CsvBool(bool value) { return value ? "true" : "false"; }
 
-}  // namespace AbsentiaCli
+}  // namespace NumberHelpers

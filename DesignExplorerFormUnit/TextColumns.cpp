@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-namespace AbsentiaCli {
+namespace Absentia {
 
 namespace {
 
-void PrintLine(const std::vector<std::string>& texts, const std::vector<std::size_t>& widths,
-               std::ostream& out) {
+void AppendLine(const std::vector<std::string>& texts, const std::vector<std::size_t>& widths,
+                std::string& out) {
     std::string line;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) line += "  ";
@@ -15,7 +15,7 @@ void PrintLine(const std::vector<std::string>& texts, const std::vector<std::siz
     }
     // An empty last entry leaves no trailing blanks.
     line.erase(line.find_last_not_of(' ') + 1);
-    out << line << '\n';
+    out += line + '\n';
 }
 
 }  // namespace
@@ -27,13 +27,15 @@ void TextColumns::AddRow(std::vector<std::string> row) {
     rows_.push_back(std::move(row));
 }
 
-void TextColumns::Print(std::ostream& out) const {
+std::string TextColumns::Text() const {
     std::vector<std::size_t> widths;
     for (const std::string& header : headers_) widths.push_back(header.size());
     for (const auto& row : rows_)
         for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
-    PrintLine(headers_, widths, out);
-    for (const auto& row : rows_) PrintLine(row, widths, out);
+    std::string out;
+    AppendLine(headers_, widths, out);
+    for (const auto& row : rows_) AppendLine(row, widths, out);
+    return out;
 }
 
-}  // namespace AbsentiaCli
+}  // namespace Absentia

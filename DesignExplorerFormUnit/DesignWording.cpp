@@ -1,0 +1,80 @@
+#include "DesignWording.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CsvFormat.h"
+#include "NumberHelpers.h"
+#include "TextColumns.h"
+
+namespace Absentia {
+
+namespace {
+
+using NumberHelpers::CsvBool;
+using NumberHelpers::CsvLine;
+using NumberHelpers::CsvReal;
+
+// Six decimals, as the iteration list shows probabilities.
+std::string Fixed(double value) { return NumberHelpers::FormatFixed(value, 6, 1); }
+std::string YesNo(bool value) { return value ? "yes" : "no"; }
+
+}  // namespace
+
+std::string DesignsCsv(const std::vector<DesignFigures>& designs, const std::string& formula) {
+    std::string out = CsvLine({"sample_size", "cutpoint", "type_i_error", "herd_sensitivity",
+                               "herd_specificity", "type_ii_error", "meets_alpha", "meets_beta", "formula"});
+    for (const DesignFigures& d : designs)
+        out += CsvLine({std::to_string(d.SampleSize), std::to_string(d.Cutpoint), CsvReal(d.TypeIError),
+                        CsvReal(d.HerdSensitivity), CsvReal(d.HerdSpecificity), CsvReal(d.TypeIIError),
+                        CsvBool(d.MeetsAlpha), CsvBool(d.MeetsBeta), formula});
+    return out;
+}
+
+std::string DesignText(const DesignFigures& d, const TargetTexts& targets, const std::string& formula) {
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"Sample size", std::to_string(d.SampleSize)},
+        {"Cut-point", std::to_string(d.Cutpoint)},
+        {"Type I error", Fixed(d.TypeIError)},
+        {"Herd-level sensitivity", Fixed(d.HerdSensitivity)},
+        {"Herd-level specificity", Fixed(d.HerdSpecificity)},
+        {"Type II error", Fixed(d.TypeIIError)},
+        {"Meets alpha " + targets.Alpha, YesNo(d.MeetsAlpha)},
+        {"Meets beta " + targets.Beta, YesNo(d.MeetsBeta)},
+        {"Formula", formula},
+    };
+    std::size_t width = 0;
+    for (const auto& line : lines) width = std::max(width, line.first.size());
+    std::string out;
+    for (const auto& [label, value] : lines) out += label + std::string(width - label.size() + 2, ' ') + value + '\n';
+    return out;
+}
+
+std::string DesignTableText(const std::vector<DesignFigures>& designs, const TargetTexts& targets,
+                            const std::string& formula) {
+    TextColumns columns({"n", "c", "type I error", "herd sensitivity", "herd specificity",
+                         "type II error", "meets alpha", "meets beta", "both"});
+    for (const DesignFigures& d : designs)
+        columns.AddRow({std::to_string(d.SampleSize), std::to_string(d.Cutpoint), Fixed(d.TypeIError),
+                        Fixed(d.HerdSensitivity), Fixed(d.HerdSpecificity), Fixed(d.TypeIIError),
+                        YesNo(d.MeetsAlpha), YesNo(d.MeetsBeta), d.MeetsAlpha && d.MeetsBeta ? "*" : ""});
+    return columns.Text() + "* meets both alpha " + targets.Alpha + " and beta " + targets.Beta + '\n' +
+           "Formula: " + formula + '\n';
+}
+
+std::string CurveCsv(const std::vector<OperatingPoint>& curve) {
+    std::string out = CsvLine({"prevalence", "diseased", "p_declared_free"});
+    for (const OperatingPoint& point : curve)
+        out += CsvLine({CsvReal(point.Prevalence.Percent), std::to_string(point.Diseased),
+                        CsvReal(point.PDeclaredFree)});
+    return out;
+}
+
+std::string CurveText(const std::vector<OperatingPoint>& curve, const std::string& formula) {
+    TextColumns columns({"prevalence %", "diseased", "P(declared free)"});
+    for (const OperatingPoint& point : curve)
+        columns.AddRow({point.Prevalence.Text, std::to_string(point.Diseased), Fixed(point.PDeclaredFree)});
+    return columns.Text() + "Formula: " + formula + '\n';
+}
+
+}  // namespace Absentia

@@ -1,0 +1,39 @@
+#pragma once
+// The figures of survey designs and operating characteristics as text and
+// CSV: what absentia-cli's evaluate, table and curve print, and what the
+// design explorer copies and exports. Probabilities in text to 6 decimals, in
+// CSV as full doubles (17 significant digits).
+
+#include <string>
+#include <vector>
+
+#include "DesignEvaluation.h"
+#include "OperatingCharacteristic.h"
+
+namespace Absentia {
+
+// The error levels as typed, for the wording of the targets.
+struct TargetTexts {
+    std::string Alpha;
+    std::string Beta;
+};
+
+// A header line and one line per design.
+std::string DesignsCsv(const std::vector<DesignFigures>& designs, const std::string& formula);
+
+// One labelled line per figure of one design.
+std::string DesignText(const DesignFigures& design, const TargetTexts& targets,
+                       const std::string& formula);
+
+// Aligned columns, one row per design; "*" marks a design that meets both.
+std::string DesignTableText(const std::vector<DesignFigures>& designs, const TargetTexts& targets,
+                            const std::string& formula);
+
+// A header line and one line per prevalence; the prevalence in percent, as
+// the range gave it.
+std::string CurveCsv(const std::vector<OperatingPoint>& curve);
+
+// Aligned columns: prevalence %, diseased, P(declared free); then the formula.
+std::string CurveText(const std::vector<OperatingPoint>& curve, const std::string& formula);
+
+}  // namespace Absentia
