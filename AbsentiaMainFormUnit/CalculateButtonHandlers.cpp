@@ -95,15 +95,8 @@ void AnalyseCalcButtonClick(IMainFormOperations& form, TCalcState& state) {
 
     const AnalysisInputs inputs =
         AcceptedAnalysisInputs(typed, population, sampleSize, reactors, settings);
-    state.PopSize = inputs.PopSize;
-    state.SamSize = inputs.SamSize;
-    state.NumReactors = inputs.NumReactors;
-    state.Spec = inputs.Spec;
-    state.Sens = inputs.Sens;
-    state.Prev = inputs.Prev;
     const AnalysisOutcome outcome = AnalyseSurvey(inputs);
-    state.CumProb = outcome.CumProb;
-    state.DisFreeProb = outcome.DisFreeProb;
+    state = AnalysisState(inputs, outcome);
     if (outcome.Kind == OutcomeKind::Result) form.PresentAnalysisResults();
     else RefuseInput(form, outcome.Message);
 }

@@ -24,21 +24,6 @@ void PrintJson(const Absentia::TCalcState& state, const Absentia::CalcSettings& 
     out << DumpJson(document) << '\n';
 }
 
-// The shared state the analysis results window reads.
-Absentia::TCalcState StateOf(const Absentia::AnalysisInputs& inputs,
-                             const Absentia::AnalysisOutcome& outcome) {
-    Absentia::TCalcState state;
-    state.PopSize = inputs.PopSize;
-    state.SamSize = inputs.SamSize;
-    state.NumReactors = inputs.NumReactors;
-    state.Sens = inputs.Sens;
-    state.Spec = inputs.Spec;
-    state.Prev = inputs.Prev;
-    state.CumProb = outcome.CumProb;
-    state.DisFreeProb = outcome.DisFreeProb;
-    return state;
-}
-
 }  // namespace
 
 int RunAnalyse(const CommandOptions& o, std::ostream& out, std::ostream& err) {
@@ -56,7 +41,7 @@ int RunAnalyse(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     const Absentia::AnalysisOutcome outcome = Absentia::AnalyseSurvey(inputs);
     if (outcome.Kind != Absentia::OutcomeKind::Result) return RefuseInput(err, outcome.Message);
 
-    const Absentia::TCalcState state = StateOf(inputs, outcome);
+    const Absentia::TCalcState state = Absentia::AnalysisState(inputs, outcome);
     const Absentia::AnalysisResultsTexts texts = Absentia::ComposeAnalysisResultsTexts(state, settings);
     if (o.Json) PrintJson(state, settings, texts, out);
     else out << Absentia::AnalysisResultsPlainText(texts);

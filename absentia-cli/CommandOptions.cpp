@@ -65,6 +65,16 @@ void AddPopulationOptions(CLI::App& command, CommandOptions& o) {
     command.add_option("--pop", o.Pop, "Population size")->required();
 }
 
+// One design (n, c).
+void AddDesignOptions(CLI::App& command, CommandOptions& o) {
+    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
+    command
+        .add_option("--cutpoint", o.Cutpoint,
+                    "Cut-point c: the population is declared free with c or fewer reactors; "
+                    "0 to n")
+        ->required();
+}
+
 void AddDesignSettingOptions(CLI::App& command, CommandOptions& o) {
     AddDiseasedOption(command, o);
     AddFormulaOption(command, o);
@@ -123,12 +133,7 @@ void AddProbOptions(CLI::App& command, CommandOptions& o) {
 
 void AddEvaluateOptions(CLI::App& command, CommandOptions& o) {
     AddPopulationOptions(command, o);
-    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
-    command
-        .add_option("--cutpoint", o.Cutpoint,
-                    "Cut-point c: the population is declared free with c or fewer reactors; "
-                    "0 to n")
-        ->required();
+    AddDesignOptions(command, o);
     AddDesignSettingOptions(command, o);
     AddOutputOptions(command, o, "one JSON object");
 }
@@ -154,12 +159,7 @@ void AddCurveOptions(CLI::App& command, CommandOptions& o) {
                     "is not taken")
         ->required();
     command.add_option("--pop", o.Pop, "Population size")->required();
-    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
-    command
-        .add_option("--cutpoint", o.Cutpoint,
-                    "Cut-point c: the population is declared free with c or fewer reactors; "
-                    "0 to n")
-        ->required();
+    AddDesignOptions(command, o);
     AddFormulaOption(command, o);
     AddThresholdOption(command, o);
     AddOutputOptions(command, o, "a JSON array of rows");

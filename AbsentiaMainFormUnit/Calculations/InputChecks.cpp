@@ -61,6 +61,21 @@ TypedPercentages ConvertPercentages(const std::string& sensText, const std::stri
     return typed;
 }
 
+SurveyInputs AcceptedSurveyInputs(const TypedPercentages& typed, int32_t population,
+                                  const CalcSettings& settings) {
+    SurveyInputs inputs;
+    inputs.PopSize = population;
+    // Divided by 100 as doubles, in the order the conversions ran.
+    inputs.Spec = typed.Spec.Value / 100;
+    inputs.Sens = typed.Sens.Value / 100;
+    inputs.Prev = typed.Prev.Value / 100;
+    inputs.Settings = settings;
+    const ErrorLevels levels = ConvertedErrorLevels(settings);
+    inputs.Alpha = levels.Alpha;
+    inputs.Beta = levels.Beta;
+    return inputs;
+}
+
 ErrorLevels ConvertedErrorLevels(const CalcSettings& settings) {
     return {NumberHelpers::ConvertReal(settings.AlphaText).Value,
             NumberHelpers::ConvertReal(settings.BetaText).Value};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CalcSettings.h"
+#include "DiseasedPopulation.h"
 #include "NumberHelpers.h"
 
 namespace Absentia {
@@ -57,6 +58,18 @@ std::string PercentagesRefusal(const TypedPercentages& typed);
 
 // alpha and beta each a number in the open interval (0, 1).
 std::string ErrorLevelsRefusal(const CalcSettings& settings);
+
+// What the search and the analysis both take, as values: the population, the
+// test and the design prevalence as proportions (each typed percentage
+// divided by 100), the settings and the converted error levels.
+struct SurveyInputs : DiseasedPopulation {
+    double Alpha = 0.05;
+    double Beta = 0.05;
+};
+
+// The typed inputs once accepted.
+SurveyInputs AcceptedSurveyInputs(const TypedPercentages& typed, int32_t population,
+                                  const CalcSettings& settings);
 
 // A population of at least one unit: an empty or negative one has no sample.
 std::string PopulationRefusal(int32_t population);

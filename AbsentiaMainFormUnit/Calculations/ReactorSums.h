@@ -18,18 +18,9 @@
 #include <vector>
 
 #include "CalcSettings.h"
+#include "DiseasedPopulation.h"
 
 namespace Absentia {
-
-// The population diseased at the design prevalence, as GetProb sees it. Its
-// settings carry the route of the sums.
-struct DiseasedPopulation {
-    int32_t PopSize = 0;
-    double Prev = 0.0;
-    double Sens = 0.0;
-    double Spec = 0.0;
-    CalcSettings Settings;
-};
 
 struct CutPoint {
     int32_t Cutpoint = 0;

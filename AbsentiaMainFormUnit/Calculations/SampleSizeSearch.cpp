@@ -25,7 +25,7 @@ class Search {
 public:
     Search(const SampleSizeInputs& inputs, const IterationSink& lines)
         : inputs_(inputs), lines_(lines), alpha_(inputs.Alpha), beta_(inputs.Beta),
-          population_{inputs.PopSize, inputs.Prev, inputs.Sens, inputs.Spec, inputs.Settings},
+          population_(inputs),
           // Every value T is compared with; at 1 the printed herd-level
           // sensitivity 1 - T changes sign.
           typeIThresholds_{alpha_ - Tolerance, alpha_, alpha_ + Tolerance, 1.0L} {}
@@ -220,21 +220,6 @@ std::string SampleSizeInputsRefusal(const TypedPercentages& typed, int32_t popul
           FinitePopulationRefusal(population, settings)})
         if (!reason.empty()) return reason;
     return {};
-}
-
-SampleSizeInputs AcceptedSampleSizeInputs(const TypedPercentages& typed, int32_t population,
-                                          const CalcSettings& settings) {
-    SampleSizeInputs inputs;
-    inputs.PopSize = population;
-    // Divided by 100 as doubles, in the order the conversions ran.
-    inputs.Spec = typed.Spec.Value / 100;
-    inputs.Sens = typed.Sens.Value / 100;
-    inputs.Prev = typed.Prev.Value / 100;
-    inputs.Settings = settings;
-    const ErrorLevels levels = ConvertedErrorLevels(settings);
-    inputs.Alpha = levels.Alpha;
-    inputs.Beta = levels.Beta;
-    return inputs;
 }
 
 bool IsLongCalculation(const SampleSizeInputs& inputs) {

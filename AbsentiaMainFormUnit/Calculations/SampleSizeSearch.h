@@ -33,15 +33,7 @@ inline constexpr const char* LongCalcQuestion =
 inline constexpr long double SearchTolerance = 0.0001L;
 
 // The inputs of one search: proportions, not percentages.
-struct SampleSizeInputs {
-    int32_t PopSize = 0;
-    double Sens = 0.0;
-    double Spec = 0.0;
-    double Prev = 0.0;
-    CalcSettings Settings;
-    double Alpha = 0.05;  // the converted error levels of Settings
-    double Beta = 0.05;
-};
+using SampleSizeInputs = SurveyInputs;
 
 struct SampleSizeOutcome {
     OutcomeKind Kind = OutcomeKind::Failure;
@@ -57,8 +49,10 @@ std::string SampleSizeInputsRefusal(const TypedPercentages& typed, int32_t popul
 
 // The accepted typed inputs as values: each percentage divided by 100, the
 // error levels converted.
-SampleSizeInputs AcceptedSampleSizeInputs(const TypedPercentages& typed, int32_t population,
-                                          const CalcSettings& settings);
+inline SampleSizeInputs AcceptedSampleSizeInputs(const TypedPercentages& typed, int32_t population,
+                                                 const CalcSettings& settings) {
+    return AcceptedSurveyInputs(typed, population, settings);
+}
 
 // The exact formula is slow for large, badly specific samples at a low
 // prevalence: the searches worth a question first (LongCalcQuestion). Below

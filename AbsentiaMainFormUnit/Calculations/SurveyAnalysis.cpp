@@ -33,18 +33,9 @@ std::string AnalysisInputsRefusal(const TypedPercentages& typed, int32_t populat
 AnalysisInputs AcceptedAnalysisInputs(const TypedPercentages& typed, int32_t population,
                                       int32_t sampleSize, int32_t reactors,
                                       const CalcSettings& settings) {
-    AnalysisInputs inputs;
-    inputs.PopSize = population;
+    AnalysisInputs inputs{AcceptedSurveyInputs(typed, population, settings)};
     inputs.SamSize = sampleSize;
     inputs.NumReactors = reactors;
-    // Divided by 100 as doubles, in the order the conversions ran.
-    inputs.Spec = typed.Spec.Value / 100;
-    inputs.Sens = typed.Sens.Value / 100;
-    inputs.Prev = typed.Prev.Value / 100;
-    inputs.Settings = settings;
-    const ErrorLevels levels = ConvertedErrorLevels(settings);
-    inputs.Alpha = levels.Alpha;
-    inputs.Beta = levels.Beta;
     return inputs;
 }
 
@@ -65,6 +56,19 @@ AnalysisOutcome AnalyseSurvey(const AnalysisInputs& in) {
         outcome.Message = CalculationFailedReason;
     }
     return outcome;
+}
+
+TCalcState AnalysisState(const AnalysisInputs& inputs, const AnalysisOutcome& outcome) {
+    TCalcState state;
+    state.PopSize = inputs.PopSize;
+    state.SamSize = inputs.SamSize;
+    state.NumReactors = inputs.NumReactors;
+    state.Sens = inputs.Sens;
+    state.Spec = inputs.Spec;
+    state.Prev = inputs.Prev;
+    state.CumProb = outcome.CumProb;
+    state.DisFreeProb = outcome.DisFreeProb;
+    return state;
 }
 
 }  // namespace Absentia

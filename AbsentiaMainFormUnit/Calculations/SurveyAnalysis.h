@@ -16,20 +16,15 @@
 #include "CalcSettings.h"
 #include "CalculationOutcome.h"
 #include "InputChecks.h"
+#include "TCalcState.h"
 
 namespace Absentia {
 
-// The inputs of one analysis: proportions, not percentages.
-struct AnalysisInputs {
-    int32_t PopSize = 0;
+// The inputs of one analysis: proportions, not percentages; the error levels
+// are those the conclusion is drawn against.
+struct AnalysisInputs : SurveyInputs {
     int32_t SamSize = 0;      // n
     int32_t NumReactors = 0;  // x
-    double Sens = 0.0;
-    double Spec = 0.0;
-    double Prev = 0.0;
-    CalcSettings Settings;
-    double Alpha = 0.05;  // the converted error levels the conclusion is drawn against
-    double Beta = 0.05;
 };
 
 // Kind is Result or Failure; after a failure the sums hold what they had
@@ -51,5 +46,9 @@ AnalysisInputs AcceptedAnalysisInputs(const TypedPercentages& typed, int32_t pop
                                       const CalcSettings& settings);
 
 AnalysisOutcome AnalyseSurvey(const AnalysisInputs& inputs);
+
+// The shared calculation state as an analysis leaves it, which the analysis
+// results window words.
+TCalcState AnalysisState(const AnalysisInputs& inputs, const AnalysisOutcome& outcome);
 
 }  // namespace Absentia

@@ -84,7 +84,7 @@ TEST_P(NearTieAnalysis, ShowsWhatTheTermByTermSumsGive) {
     const AnalysisInputs inputs = AcceptedAnalysisInputs(
         ConvertPercentages(pin.survey.Sens, pin.survey.Spec, pin.survey.Prev), pin.survey.Population, pin.n,
         pin.x, settings);
-    TCalcState state = StateAfter(inputs, AnalyseSurvey(inputs));
+    TCalcState state = AnalysisState(inputs, AnalyseSurvey(inputs));
     state.CumProb = reference;
     const std::vector<std::string> expected = AnalysisTexts(state, settings);
     EXPECT_EQ(onePass.Texts, expected);

@@ -69,20 +69,6 @@ inline std::vector<std::string> AnalysisTexts(const TCalcState& state, const Cal
     return {t.NullValue, t.NullText, t.AltValue, t.AltText, t.CalculationMethod, t.ConcLabel};
 }
 
-// The shared state the analysis results window reads after an analysis.
-inline TCalcState StateAfter(const AnalysisInputs& inputs, const AnalysisOutcome& outcome) {
-    TCalcState state;
-    state.PopSize = inputs.PopSize;
-    state.SamSize = inputs.SamSize;
-    state.NumReactors = inputs.NumReactors;
-    state.Sens = inputs.Sens;
-    state.Spec = inputs.Spec;
-    state.Prev = inputs.Prev;
-    state.CumProb = outcome.CumProb;
-    state.DisFreeProb = outcome.DisFreeProb;
-    return state;
-}
-
 inline Shown Analyse(const Survey& s, int32_t n, int32_t x, SumRoute route) {
     const CalcSettings settings = SettingsFor(s, route);
     const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, s.Prev);
@@ -96,7 +82,7 @@ inline Shown Analyse(const Survey& s, int32_t n, int32_t x, SumRoute route) {
     shown.CumProb = outcome.CumProb;
     if (!outcome.Message.empty()) shown.Texts.push_back(outcome.Message);
     if (outcome.Kind == OutcomeKind::Result) {
-        for (const std::string& text : AnalysisTexts(StateAfter(inputs, outcome), settings))
+        for (const std::string& text : AnalysisTexts(AnalysisState(inputs, outcome), settings))
             shown.Texts.push_back(text);
     }
     return shown;
