@@ -42,10 +42,15 @@ double ToStoredDouble(SurveyStats::Extended value) {
 
 double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec,
                const CalcSettings& settings) {
+    return ToStoredDouble(GetExtendedProb(PopSize, x, Prev, n, Sens, Spec, settings));
+}
+
+SurveyStats::Extended GetExtendedProb(int32_t PopSize, int32_t x, double Prev, int32_t n,
+                                      double Sens, double Spec, const CalcSettings& settings) {
     // The two corners need no formula and no setting.
-    if (Spec == 1.0 && Prev == 0.0) return x == 0 ? 1.0 : 0.0;
-    if (Prev == 1.0 && Sens == 1.0) return x == n ? 1.0 : 0.0;
-    return ToStoredDouble(EngineProb(PopSize, x, Prev, n, Sens, Spec, settings));
+    if (Spec == 1.0 && Prev == 0.0) return x == 0 ? 1.0L : 0.0L;
+    if (Prev == 1.0 && Sens == 1.0) return x == n ? 1.0L : 0.0L;
+    return EngineProb(PopSize, x, Prev, n, Sens, Spec, settings);
 }
 
 }  // namespace Absentia

@@ -43,6 +43,10 @@ TypedPercentages ConvertPercentages(const std::string& specText, const std::stri
 // check; a number beyond the range of a double is not stored.
 void StoreTypedPercentages(const TypedPercentages& typed, TCalcState& state);
 
+// Empty when the typed text converted to a usable double; `label` names its field.
+std::string ConversionRefusal(const char* label, const std::string& text,
+                              const NumberHelpers::RealConversion& converted);
+
 // A percentage that must be a number in [0, 100]; `label` names its field.
 std::string PercentageRefusal(const char* label, const std::string& text,
                               const NumberHelpers::RealConversion& converted);
