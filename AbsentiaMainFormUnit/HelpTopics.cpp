@@ -14,6 +14,7 @@ const QList<Topic>& All() {
         {"idh_Parameters", "Options: error levels and limits", 11, ":/help/idh_Parameters.html"},
         {"idh_SSResults", "Reading the sample-size results", 0, ":/help/idh_SSResults.html"},
         {"idh_AnalysisResults", "Reading the analysis results", 0, ":/help/idh_AnalysisResults.html"},
+        {"idh_Confidence", "Confidence of freedom", 0, ":/help/idh_Confidence.html"},
     };
     return topics;
 }

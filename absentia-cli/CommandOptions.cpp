@@ -165,6 +165,32 @@ void AddCurveOptions(CLI::App& command, CommandOptions& o) {
     AddOutputOptions(command, o, "a JSON array of rows");
 }
 
+void AddConfidenceOptions(CLI::App& command, CommandOptions& o) {
+    AddPopulationOptions(command, o);
+    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
+    CLI::Option_group* outcome =
+        command.add_option_group("Outcome", "What the survey of every period found");
+    outcome->add_option("--cutpoint", o.Cutpoint,
+                        "Declared free: c or fewer reactors, c the cut-point, 0 to n");
+    o.ReactorsOption =
+        outcome->add_option("--reactors", o.Reactors, "Exactly x reactors, 0 to n");
+    outcome->require_option(1);
+    AddDiseasedOption(command, o);
+    AddFormulaOption(command, o);
+    AddThresholdOption(command, o);
+    command.add_option("--prior", o.Prior, "Prior probability of freedom, above 0 and below 1")
+        ->capture_default_str();
+    command
+        .add_option("--intro", o.Intro,
+                    "Probability of introduction per period, at least 0 and below 1")
+        ->capture_default_str();
+    command.add_option("--periods", o.Periods, "Number of periods K, 1 to 1000")
+        ->capture_default_str();
+    command.add_option("--target", o.Target, "Target confidence, above 0 and below 1")
+        ->capture_default_str();
+    AddOutputOptions(command, o, "one JSON object");
+}
+
 int32_t DiseasedUnits(const CommandOptions& o) {
     if (o.DiseasedGiven()) return o.Diseased;
     // Round(N x prev / 100) never exceeds N, so it fits the field.

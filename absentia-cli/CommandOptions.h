@@ -28,13 +28,17 @@ struct CommandOptions {
     int32_t Threshold = 10000;
     bool Json = false;
     bool Csv = false;
+    std::string Prior = "0.5", Intro = "0", Target = "0.95";  // as typed, for confidence
+    int32_t Periods = 1;
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;
     CLI::Option* PrevOption = nullptr;
+    CLI::Option* ReactorsOption = nullptr;  // only where --reactors is one of two outcomes
 
     bool DiseasedGiven() const { return DiseasedOption && DiseasedOption->count() > 0; }
     bool PrevGiven() const { return PrevOption && PrevOption->count() > 0; }
+    bool ReactorsGiven() const { return ReactorsOption && ReactorsOption->count() > 0; }
     Absentia::FormulaChoice FormulaChoice() const;
 };
 
@@ -44,6 +48,7 @@ void AddProbOptions(CLI::App& command, CommandOptions& options);
 void AddEvaluateOptions(CLI::App& command, CommandOptions& options);
 void AddTableOptions(CLI::App& command, CommandOptions& options);
 void AddCurveOptions(CLI::App& command, CommandOptions& options);
+void AddConfidenceOptions(CLI::App& command, CommandOptions& options);
 
 // The number of diseased units the window holds once the prevalence field is
 // left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window

@@ -14,5 +14,6 @@ int RunProb(const CommandOptions& options, std::ostream& out, std::ostream& err)
 int RunEvaluate(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunTable(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunCurve(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunConfidence(const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace AbsentiaCli

@@ -1,6 +1,6 @@
 // absentia-cli: the sample-size search, the analysis of a finished survey,
-// single probabilities and the evaluation of survey designs, on the same logic
-// as the window.
+// single probabilities, the evaluation of survey designs and the confidence of
+// freedom they give, on the same logic as the window.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
 
     // One set of options a subcommand: each records which of its options were given.
     CommandOptions sampleSizeOptions, analyseOptions, probOptions;
-    CommandOptions evaluateOptions, tableOptions, curveOptions;
+    CommandOptions evaluateOptions, tableOptions, curveOptions, confidenceOptions;
     CLI::App* sampleSize = app.add_subcommand(
         "sample-size", "Find the sample size and cut-point that meet both error levels");
     AddSampleSizeOptions(*sampleSize, sampleSizeOptions);
@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     CLI::App* curve = app.add_subcommand(
         "curve", "Operating characteristic of a design: P(declared free) over the true prevalence");
     AddCurveOptions(*curve, curveOptions);
+    CLI::App* confidence = app.add_subcommand(
+        "confidence", "Confidence of freedom after the surveys of a design, once and over periods");
+    AddConfidenceOptions(*confidence, confidenceOptions);
 
     try {
         app.parse(argc, argv);
@@ -50,5 +53,6 @@ int main(int argc, char** argv) {
     if (evaluate->parsed()) return RunEvaluate(evaluateOptions, std::cout, std::cerr);
     if (table->parsed()) return RunTable(tableOptions, std::cout, std::cerr);
     if (curve->parsed()) return RunCurve(curveOptions, std::cout, std::cerr);
+    if (confidence->parsed()) return RunConfidence(confidenceOptions, std::cout, std::cerr);
     return RunProb(probOptions, std::cout, std::cerr);
 }

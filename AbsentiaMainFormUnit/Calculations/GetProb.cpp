@@ -22,6 +22,7 @@ SurveyStats::Extended EngineProb(ProbabilityRule rule, int32_t PopSize, int32_t 
         return SurveyStats::ModHyperProb(PopSize, D, x, n, Sens, Spec);
     case ProbabilityRule::ModifiedBinomial:
         return SurveyStats::ModBinomProb(PopSize, D, x, n, Sens, Spec);
+    // The two corners need no formula and no engine function.
     case ProbabilityRule::NoReactors: return x == 0 ? 1.0L : 0.0L;
     case ProbabilityRule::AllReactors: return x == n ? 1.0L : 0.0L;
     }
@@ -40,16 +41,18 @@ double StoredProbability(SurveyStats::Extended value) {
 
 double GetProbByRule(ProbabilityRule rule, int32_t PopSize, int32_t x, double Prev, int32_t n,
                      double Sens, double Spec, int32_t D) {
-    // The corners are exact in a double already; no engine function runs.
-    if (rule == ProbabilityRule::NoReactors) return x == 0 ? 1.0 : 0.0;
-    if (rule == ProbabilityRule::AllReactors) return x == n ? 1.0 : 0.0;
     return StoredProbability(EngineProb(rule, PopSize, x, Prev, n, Sens, Spec, D));
 }
 
 double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec,
                const CalcSettings& settings) {
-    return GetProbByRule(SelectProbabilityRule(PopSize, Prev, Sens, Spec, settings), PopSize, x, Prev,
-                         n, Sens, Spec, settings.D);
+    return StoredProbability(GetExtendedProb(PopSize, x, Prev, n, Sens, Spec, settings));
+}
+
+SurveyStats::Extended GetExtendedProb(int32_t PopSize, int32_t x, double Prev, int32_t n,
+                                      double Sens, double Spec, const CalcSettings& settings) {
+    return EngineProb(SelectProbabilityRule(PopSize, Prev, Sens, Spec, settings), PopSize, x, Prev, n,
+                      Sens, Spec, settings.D);
 }
 
 }  // namespace Absentia

@@ -14,6 +14,11 @@ namespace Absentia {
 double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec,
                const CalcSettings& settings);
 
+// The same probability before it is stored as a double, for a caller that
+// compares two probabilities that may both lie below the smallest double.
+SurveyStats::Extended GetExtendedProb(int32_t PopSize, int32_t x, double Prev, int32_t n,
+                                      double Sens, double Spec, const CalcSettings& settings);
+
 // The same with the rule already chosen for the sample (SelectProbabilityRule)
 // and D the number of diseased units of the settings.
 double GetProbByRule(ProbabilityRule rule, int32_t PopSize, int32_t x, double Prev, int32_t n,

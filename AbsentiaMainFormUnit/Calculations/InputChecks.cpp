@@ -8,14 +8,6 @@ namespace Absentia {
 
 namespace {
 
-// Empty when the text converted to a usable double.
-std::string ConversionRefusal(const char* label, const std::string& text,
-                              const NumberHelpers::RealConversion& converted) {
-    if (converted.ErrorPos != 0) return std::string(label) + ": " + Quoted(text) + " is not a number";
-    if (converted.OutOfRange)
-        return std::string(label) + ": " + Quoted(text) + " is beyond the range of a number";
-    return {};
-}
 
 std::string PrevalenceRefusal(const std::string& text,
                               const NumberHelpers::RealConversion& converted) {
@@ -40,6 +32,14 @@ std::string FirstOf(std::initializer_list<std::string> reasons) {
 }
 
 }  // namespace
+
+std::string ConversionRefusal(const char* label, const std::string& text,
+                              const NumberHelpers::RealConversion& converted) {
+    if (converted.ErrorPos != 0) return std::string(label) + ": " + Quoted(text) + " is not a number";
+    if (converted.OutOfRange)
+        return std::string(label) + ": " + Quoted(text) + " is beyond the range of a number";
+    return {};
+}
 
 std::string PercentageRefusal(const char* label, const std::string& text,
                               const NumberHelpers::RealConversion& converted) {

@@ -49,6 +49,10 @@ struct ErrorLevels {
 // conversion's partial value (ErrorLevelsRefusal refuses such texts first).
 ErrorLevels ConvertedErrorLevels(const CalcSettings& settings);
 
+// Empty when the typed text converted to a usable double; `label` names its field.
+std::string ConversionRefusal(const char* label, const std::string& text,
+                              const NumberHelpers::RealConversion& converted);
+
 // A percentage that must be a number in [0, 100]; `label` names its field.
 std::string PercentageRefusal(const char* label, const std::string& text,
                               const NumberHelpers::RealConversion& converted);

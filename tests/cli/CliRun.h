@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace AbsentiaTest {
 
@@ -45,6 +46,14 @@ inline CliRun RunCli(const std::string& arguments) {
     run.Err = text.str();
     std::remove(errFile.c_str());
     return run;
+}
+
+// What a command printed, a line each, without the line breaks.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 // stdout and stderr together in Out, as a terminal shows them.

@@ -18,13 +18,6 @@ using nlohmann::json;
 
 constexpr const char* LargePopulation = "--sens 90 --spec 95 --prev 5 --pop 100000";
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(CliEvaluate, TextIsOneLabelledLinePerFigure) {
     const CliRun run = RunCli(std::string("evaluate ") + LargePopulation + " --sample 398 --cutpoint 27");
     EXPECT_EQ(run.Status, 0);

@@ -1,0 +1,33 @@
+#pragma once
+// The confidence of freedom as text and CSV: what absentia-cli confidence
+// prints, and what the design explorer copies and exports. Probabilities to
+// 6 decimals in text, the likelihoods of an exact count to 6 significant
+// digits (they can lie far below what 6 decimals show), reals in CSV as full
+// doubles.
+
+#include <string>
+
+#include "ConfidenceOfDesign.h"
+
+namespace Absentia {
+
+// "declared free", or "reactors x" for an exact count.
+std::string ConfidenceBasis(const SurveyOutcome& outcome);
+
+// "raised", "lowered" or "unchanged": what the survey's outcome did to the
+// confidence.
+const char* ConfidenceEffect(SurveyEffect effect);
+
+// The periods to the target: a count, "never", or "more than ..." beyond the
+// periods searched.
+std::string PeriodsToTargetText(const PeriodsToTarget& toTarget);
+
+// The outcome and what it is worth, the periods as columns, then the
+// equilibrium, the periods to `targetText` and the formula.
+std::string ConfidenceText(const ConfidenceAnswer& answer, const SurveyOutcome& outcome,
+                           const std::string& targetText, const std::string& formula);
+
+// A header line and one line per period.
+std::string ConfidenceCsv(const ConfidenceAnswer& answer);
+
+}  // namespace Absentia

@@ -1,0 +1,84 @@
+#include "ConfidenceOfFreedom.h"
+
+#include <algorithm>
+
+namespace Absentia {
+
+namespace {
+
+using SurveyStats::Extended;
+
+// Divided by the larger of the two, so that a tiny F or D times a small prior
+// cannot underflow while their ratio is still telling.
+SurveyLikelihoods Scaled(const SurveyLikelihoods& likelihoods) {
+    const Extended larger = std::max(likelihoods.IfFree, likelihoods.IfDiseased);
+    if (larger == 0.0L) return likelihoods;
+    return {likelihoods.IfFree / larger, likelihoods.IfDiseased / larger};
+}
+
+}  // namespace
+
+double DiscountedPrior(double confidence, double introduction) {
+    return static_cast<double>(confidence * (1.0L - introduction));
+}
+
+double ConfidenceAfterSurvey(double prior, const SurveyLikelihoods& likelihoods) {
+    const SurveyLikelihoods scaled = Scaled(likelihoods);
+    const Extended free = prior * scaled.IfFree;
+    const Extended diseased = (1.0L - prior) * scaled.IfDiseased;
+    // 0 / 0: a certain prior against an outcome that only the other
+    // population gives, or an outcome impossible either way. Nothing is
+    // learnt, the prior stands.
+    if (free + diseased == 0.0L) return prior;
+    return static_cast<double>(ClampedProbability(free / (free + diseased)));
+}
+
+SurveyEffect EffectOf(const SurveyLikelihoods& likelihoods) {
+    if (likelihoods.IfFree > likelihoods.IfDiseased) return SurveyEffect::Raised;
+    if (likelihoods.IfFree < likelihoods.IfDiseased) return SurveyEffect::Lowered;
+    return SurveyEffect::Unchanged;
+}
+
+double EquilibriumConfidence(const SurveyLikelihoods& likelihoods, const ConfidenceInputs& inputs) {
+    const SurveyLikelihoods scaled = Scaled(likelihoods);
+    // Nothing learnt and nothing brought in: every point is a fixed point.
+    if (inputs.Introduction == 0.0 && scaled.IfFree == scaled.IfDiseased) return inputs.Prior;
+    const Extended q = 1.0L - inputs.Introduction;
+    // The slope of the map at 0 is qF / D: up to 1, introductions outweigh
+    // what the survey shows and the confidence drains to 0.
+    if (q * scaled.IfFree <= scaled.IfDiseased) return 0.0;
+    // Here F > D, since q <= 1; with D = 0 or pI = 0 the quotient is exactly 1.
+    return static_cast<double>(ClampedProbability((q * scaled.IfFree - scaled.IfDiseased) /
+                                                  (q * (scaled.IfFree - scaled.IfDiseased))));
+}
+
+PeriodsToTarget FindPeriodsToTarget(const SurveyLikelihoods& likelihoods,
+                                    const ConfidenceInputs& inputs) {
+    const double equilibrium = EquilibriumConfidence(likelihoods, inputs);
+    double confidence = inputs.Prior;
+    for (int64_t period = 1; period <= MaxPeriodsToTarget; ++period) {
+        confidence = ConfidenceAfterSurvey(DiscountedPrior(confidence, inputs.Introduction), likelihoods);
+        if (confidence >= inputs.Target) return {TargetReach::Reached, period};
+        // Rising, the confidence stays below the equilibrium; falling, it
+        // never again comes back to where it was.
+        if (equilibrium <= inputs.Target) return {TargetReach::Never, 0};
+    }
+    return {TargetReach::NotWithinSearch, 0};
+}
+
+ConfidenceCourse ConfidenceOverPeriods(const SurveyLikelihoods& likelihoods,
+                                       const ConfidenceInputs& inputs) {
+    ConfidenceCourse course;
+    double confidence = inputs.Prior;
+    for (int32_t period = 1; period <= inputs.Periods; ++period) {
+        const double prior = DiscountedPrior(confidence, inputs.Introduction);
+        confidence = ConfidenceAfterSurvey(prior, likelihoods);
+        course.Periods.push_back({period, prior, confidence});
+    }
+    course.Effect = EffectOf(likelihoods);
+    course.Equilibrium = EquilibriumConfidence(likelihoods, inputs);
+    course.ToTarget = FindPeriodsToTarget(likelihoods, inputs);
+    return course;
+}
+
+}  // namespace Absentia

@@ -1,0 +1,48 @@
+#pragma once
+// The probabilities of what one survey saw, in a disease-free population (F)
+// and in one diseased at the design prevalence (D):
+//
+//   declared free (c or fewer reactors):  F = SpH = sum_{x <= c} P(x | free)
+//                                         D = 1 - SeH = sum_{x <= c} P(x | diseased)
+//   exactly x reactors:                   F = BinomProb(x, n, 0, Se, Sp)
+//                                         D = GetProb(N, x, P*, n, Se, Sp, settings)
+//
+// The confidence of freedom depends on their ratio alone. They are kept in
+// extended precision: an exact count far from what either population gives
+// can have both below the smallest double and still a clear ratio.
+
+#include <cstdint>
+
+#include "DesignEvaluation.h"
+#include "ReactorSums.h"
+#include "SurveyStats.h"
+
+namespace Absentia {
+
+struct SurveyLikelihoods {
+    SurveyStats::Extended IfFree = 1.0L;      // F
+    SurveyStats::Extended IfDiseased = 1.0L;  // D
+};
+
+// What every period's survey saw: the population declared free under the
+// design's cut-point, or an exact number of reactors.
+enum class OutcomeBasis { DeclaredFree, ReactorCount };
+
+struct SurveyOutcome {
+    OutcomeBasis Basis = OutcomeBasis::DeclaredFree;
+    int64_t Count = 0;  // the cut-point c, or the reactors x
+};
+
+// A sum or quotient that rounding carried a hair outside [0, 1], brought back.
+SurveyStats::Extended ClampedProbability(SurveyStats::Extended probability);
+
+// From the design's figures, each clamped to [0, 1]. D is the type I error
+// itself rather than 1 - SeH, into which a type I error below 6e-17 vanishes.
+SurveyLikelihoods DeclaredFreeLikelihoods(const DesignFigures& design);
+
+// Exactly x of n units react; engine errors pass through. The caller has
+// refused x outside 0..n.
+SurveyLikelihoods ReactorCountLikelihoods(const DiseasedPopulation& population, int32_t n,
+                                          int32_t x);
+
+}  // namespace Absentia

@@ -1,0 +1,72 @@
+#include <nlohmann/json.hpp>
+
+#include "Commands.h"
+#include "ConfidenceOfDesign.h"
+#include "ConfidenceWording.h"
+#include "FormulaName.h"
+#include "JsonOutput.h"
+
+namespace AbsentiaCli {
+
+namespace {
+
+using Absentia::ConfidenceAnswer;
+using Absentia::ConfidencePeriod;
+
+Absentia::ConfidenceRequest Request(const CommandOptions& o) {
+    Absentia::ConfidenceRequest request;
+    request.Typed = Absentia::ConvertPercentages(o.Sens, o.Spec, o.Prev);
+    request.Settings = CalcSettingsOf(o);
+    request.Population = o.Pop;
+    request.SampleSize = o.Sample;
+    if (o.ReactorsGiven()) request.Outcome = {Absentia::OutcomeBasis::ReactorCount, o.Reactors};
+    else request.Outcome = {Absentia::OutcomeBasis::DeclaredFree, o.Cutpoint};
+    request.Confidence = {o.Prior, o.Intro, o.Target, o.Periods};
+    return request;
+}
+
+nlohmann::ordered_json PeriodsToTargetJson(const Absentia::PeriodsToTarget& toTarget) {
+    if (toTarget.Reach == Absentia::TargetReach::Reached) return toTarget.Periods;
+    return nullptr;
+}
+
+void PrintJson(const ConfidenceAnswer& a, const Absentia::SurveyOutcome& outcome,
+               const std::string& formula, std::ostream& out) {
+    nlohmann::ordered_json periods = nlohmann::ordered_json::array();
+    for (const ConfidencePeriod& p : a.Course.Periods)
+        periods.push_back({{"period", p.Period}, {"prior", p.Prior}, {"confidence", p.Confidence}});
+    // An exact count has no cut-point, hence no herd-level figures.
+    nlohmann::ordered_json sensitivity = nullptr, specificity = nullptr;
+    if (a.Design) {
+        sensitivity = a.Design->HerdSensitivity;
+        specificity = a.Design->HerdSpecificity;
+    }
+    const nlohmann::ordered_json document = {
+        {"basis", Absentia::ConfidenceBasis(outcome)},
+        {"herd_sensitivity", sensitivity},
+        {"herd_specificity", specificity},
+        {"p_outcome_if_free", static_cast<double>(a.Likelihoods.IfFree)},
+        {"p_outcome_if_diseased", static_cast<double>(a.Likelihoods.IfDiseased)},
+        {"effect", Absentia::ConfidenceEffect(a.Course.Effect)},
+        {"periods", periods},
+        {"equilibrium", a.Course.Equilibrium},
+        {"periods_to_target", PeriodsToTargetJson(a.Course.ToTarget)},
+        {"formula", formula},
+    };
+    out << DumpJson(document) << '\n';
+}
+
+}  // namespace
+
+int RunConfidence(const CommandOptions& o, std::ostream& out, std::ostream& err) {
+    const Absentia::ConfidenceRequest request = Request(o);
+    const ConfidenceAnswer answer = Absentia::CalculateConfidence(request);
+    if (!answer.Refusal.empty()) return RefuseInput(err, answer.Refusal);
+    const std::string formula = Absentia::FormulaName(request.Settings, o.Pop);
+    if (o.Json) PrintJson(answer, request.Outcome, formula, out);
+    else if (o.Csv) out << Absentia::ConfidenceCsv(answer);
+    else out << Absentia::ConfidenceText(answer, request.Outcome, o.Target, formula);
+    return ExitCode::Result;
+}
+
+}  // namespace AbsentiaCli

@@ -1,0 +1,177 @@
+// The confidence of freedom of a design from the inputs as typed: the two
+// bases where they must agree, the design's figures, and every refusal.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ConfidenceOfDesign.h"
+#include "DesignInputChecks.h"
+
+namespace AbsentiaTest {
+namespace {
+
+using namespace Absentia;
+
+// Sensitivity 90, specificity 95, 5 diseased units among 100, 20 tested.
+ConfidenceRequest SmallHerd() {
+    ConfidenceRequest request;
+    request.Typed = ConvertPercentages("90", "95", "5");
+    request.Settings.D = 5;
+    request.Population = 100;
+    request.SampleSize = 20;
+    request.Outcome = {OutcomeBasis::DeclaredFree, 2};
+    request.Confidence = {"0.5", "0.05", "0.95", 10};
+    return request;
+}
+
+// Declared free with cut-point 0 is the survey that found no reactor:
+// P(0 | free) = SpH and P(0 | diseased) = 1 - SeH, under every formula.
+TEST(ConfidenceOfDesign, NoReactorAndCutPointZeroAgree) {
+    for (const FormulaChoice formula : {FormulaChoice::ModHyperExact, FormulaChoice::ModBinomApprox,
+                                        FormulaChoice::SimpleBinomial}) {
+        ConfidenceRequest request = SmallHerd();
+        request.Settings.Formula = formula;
+        request.Outcome = {OutcomeBasis::DeclaredFree, 0};
+        const ConfidenceAnswer declaredFree = CalculateConfidence(request);
+        request.Outcome = {OutcomeBasis::ReactorCount, 0};
+        const ConfidenceAnswer noReactor = CalculateConfidence(request);
+        ASSERT_EQ(declaredFree.Refusal, "");
+        ASSERT_EQ(noReactor.Refusal, "");
+        ASSERT_TRUE(declaredFree.Design.has_value());
+        EXPECT_FALSE(noReactor.Design.has_value());
+
+        EXPECT_NEAR(declaredFree.Design->HerdSpecificity, noReactor.Likelihoods.IfFree, 1e-15);
+        EXPECT_NEAR(1.0 - declaredFree.Design->HerdSensitivity, noReactor.Likelihoods.IfDiseased, 1e-15);
+        ASSERT_EQ(declaredFree.Course.Periods.size(), 10u);
+        ASSERT_EQ(noReactor.Course.Periods.size(), 10u);
+        for (std::size_t t = 0; t < 10; ++t)
+            EXPECT_NEAR(declaredFree.Course.Periods[t].Confidence, noReactor.Course.Periods[t].Confidence,
+                        1e-14);
+        EXPECT_NEAR(declaredFree.Course.Equilibrium, noReactor.Course.Equilibrium, 1e-14);
+    }
+}
+
+// The design's own figures, and a negative survey worth less than the
+// formula that takes the test for perfectly specific: SpH = 0.954405.
+TEST(ConfidenceOfDesign, DeclaredFreeUsesTheDesignsFigures) {
+    ConfidenceRequest request;
+    request.Typed = ConvertPercentages("90", "95", "5");
+    request.Population = 100000;
+    request.SampleSize = 398;
+    request.Outcome = {OutcomeBasis::DeclaredFree, 27};
+    const ConfidenceAnswer answer = CalculateConfidence(request);
+    ASSERT_EQ(answer.Refusal, "");
+    const DesignFigures design =
+        EvaluateDesign(AcceptedPopulation(request.Typed, 100000, request.Settings), 398, 27, {});
+    EXPECT_EQ(answer.Design->HerdSensitivity, design.HerdSensitivity);
+    EXPECT_EQ(answer.Design->HerdSpecificity, design.HerdSpecificity);
+    EXPECT_NEAR(answer.Design->HerdSpecificity, 0.954405, 5e-7);
+
+    const double prior = answer.Course.Periods[0].Prior;
+    const double perfect = prior / (1.0 - (1.0 - prior) * design.HerdSensitivity);
+    EXPECT_LT(answer.Course.Periods[0].Confidence, perfect - 0.001);
+}
+
+struct RefusalCase {
+    const char* Name;
+    std::function<void(ConfidenceRequest&)> Change;
+    const char* Reason;
+};
+
+void PrintTo(const RefusalCase& k, std::ostream* out) { *out << k.Name; }
+
+class ConfidenceRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ConfidenceRefusal, GivesTheReason) {
+    ConfidenceRequest request = SmallHerd();
+    GetParam().Change(request);
+    const ConfidenceAnswer answer = CalculateConfidence(request);
+    EXPECT_EQ(answer.Refusal, GetParam().Reason);
+    if (answer.Refusal.empty()) {
+        EXPECT_FALSE(answer.Course.Periods.empty());
+    }
+}
+
+void Reactors(ConfidenceRequest& r, int64_t x) { r.Outcome = {OutcomeBasis::ReactorCount, x}; }
+
+const char* const PriorRange = "Prior probability of freedom: must be above 0 and below 1";
+const char* const IntroductionRange = "Probability of introduction: must be at least 0 and below 1";
+const char* const TargetRange = "Target confidence: must be above 0 and below 1";
+const char* const PeriodsRange = "Periods: must be between 1 and 1000";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryInput, ConfidenceRefusal,
+    ::testing::Values(
+        RefusalCase{"PriorZero", [](auto& r) { r.Confidence.PriorText = "0"; }, PriorRange},
+        RefusalCase{"PriorOne", [](auto& r) { r.Confidence.PriorText = "1"; }, PriorRange},
+        RefusalCase{"PriorComma", [](auto& r) { r.Confidence.PriorText = "0,5"; },
+                    "Prior probability of freedom: \"0,5\" is not a number"},
+        RefusalCase{"PriorBeyondDouble", [](auto& r) { r.Confidence.PriorText = "1e400"; },
+                    "Prior probability of freedom: \"1e400\" is beyond the range of a number"},
+        RefusalCase{"PriorTiny", [](auto& r) { r.Confidence.PriorText = "1e-300"; }, ""},
+        RefusalCase{"IntroductionNegative", [](auto& r) { r.Confidence.IntroductionText = "-0.01"; },
+                    IntroductionRange},
+        RefusalCase{"IntroductionOne", [](auto& r) { r.Confidence.IntroductionText = "1"; }, IntroductionRange},
+        RefusalCase{"IntroductionEmpty", [](auto& r) { r.Confidence.IntroductionText = ""; },
+                    "Probability of introduction: \"\" is not a number"},
+        RefusalCase{"IntroductionZero", [](auto& r) { r.Confidence.IntroductionText = "0"; }, ""},
+        RefusalCase{"TargetZero", [](auto& r) { r.Confidence.TargetText = "0"; }, TargetRange},
+        RefusalCase{"TargetOne", [](auto& r) { r.Confidence.TargetText = "1"; }, TargetRange},
+        RefusalCase{"PeriodsZero", [](auto& r) { r.Confidence.Periods = 0; }, PeriodsRange},
+        RefusalCase{"PeriodsAboveTheBound", [](auto& r) { r.Confidence.Periods = 1001; }, PeriodsRange},
+        RefusalCase{"PeriodsAtTheBound", [](auto& r) { r.Confidence.Periods = 1000; }, ""},
+        RefusalCase{"ReactorsNegative", [](auto& r) { Reactors(r, -1); },
+                    "Number of positive reactors: must not be negative"},
+        RefusalCase{"ReactorsAboveTheSample", [](auto& r) { Reactors(r, 21); },
+                    "Number of positive reactors: must not exceed the sample size"},
+        RefusalCase{"EveryUnitReacts", [](auto& r) { Reactors(r, 20); }, ""},
+        RefusalCase{"CountSampleAboveThePopulation",
+                    [](auto& r) {
+                        Reactors(r, 1);
+                        r.SampleSize = 101;
+                    },
+                    "Sample size: must not exceed the population size"},
+        // What the evaluation of the design refuses, refused alike.
+        RefusalCase{"CutPointAboveTheSample", [](auto& r) { r.Outcome.Count = 21; },
+                    "Cut-point: must not exceed the sample size"},
+        RefusalCase{"NegativeSample", [](auto& r) { r.SampleSize = -1; }, "Sample size: must not be negative"},
+        RefusalCase{"PrevalenceZero", [](auto& r) { r.Typed = ConvertPercentages("90", "95", "0"); },
+                    "Prevalence: must be above 0 and at most 100"},
+        RefusalCase{"DiseasedAboveThePopulation", [](auto& r) { r.Settings.D = 101; },
+                    "Number of diseased units: must be between 0 and the population size"},
+        RefusalCase{"BetaOfOne", [](auto& r) { r.Settings.BetaText = "1"; },
+                    "Type II Error Level (beta): must be above 0 and below 1"},
+        // Checks come in order: the design's before the confidence's.
+        RefusalCase{"DesignFirst",
+                    [](auto& r) {
+                        r.Outcome.Count = 21;
+                        r.Confidence.PriorText = "2";
+                    },
+                    "Cut-point: must not exceed the sample size"},
+        RefusalCase{"EngineError",
+                    [](auto& r) {
+                        r.Typed = ConvertPercentages("90", "0", "5");
+                        Reactors(r, 1);
+                    },
+                    "Floating point division by zero"},
+        // A perfectly specific test gives no reactor in a free population, and
+        // 5 diseased units give at most 5.
+        RefusalCase{"ImpossibleCount",
+                    [](auto& r) {
+                        r.Typed = ConvertPercentages("90", "100", "5");
+                        Reactors(r, 6);
+                    },
+                    "Number of positive reactors: 6 reactors occur neither in a free population "
+                    "nor in one diseased at the design prevalence"},
+        RefusalCase{"PossibleCount",
+                    [](auto& r) {
+                        r.Typed = ConvertPercentages("90", "100", "5");
+                        Reactors(r, 5);
+                    },
+                    ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace AbsentiaTest
