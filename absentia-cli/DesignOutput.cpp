@@ -63,15 +63,29 @@ void PrintDesignText(const DesignFigures& d, const TargetTexts& targets, const s
         out << label << std::string(width - label.size() + 2, ' ') << value << '\n';
 }
 
+const std::vector<std::string>& DesignTableHeaders() {
+    static const std::vector<std::string> headers{"n", "c", "type I error", "herd sensitivity",
+                                                  "herd specificity", "type II error",
+                                                  "meets alpha", "meets beta"};
+    return headers;
+}
+
+std::vector<std::string> DesignTableCells(const DesignFigures& d) {
+    return {std::to_string(d.SampleSize), std::to_string(d.Cutpoint), Fixed(d.TypeIError),
+            Fixed(d.HerdSensitivity), Fixed(d.HerdSpecificity), Fixed(d.TypeIIError),
+            YesNo(d.MeetsAlpha), YesNo(d.MeetsBeta)};
+}
+
 void PrintDesignTable(const std::vector<DesignFigures>& designs, const TargetTexts& targets,
                       const std::string& formula, std::ostream& out) {
-    TextColumns columns({"n", "c", "type I error", "herd sensitivity", "herd specificity",
-                         "type II error", "meets alpha", "meets beta", "both"});
-    for (const DesignFigures& d : designs)
-        columns.AddRow({std::to_string(d.SampleSize), std::to_string(d.Cutpoint), Fixed(d.TypeIError),
-                        Fixed(d.HerdSensitivity), Fixed(d.HerdSpecificity), Fixed(d.TypeIIError),
-                        YesNo(d.MeetsAlpha), YesNo(d.MeetsBeta),
-                        d.MeetsAlpha && d.MeetsBeta ? "*" : ""});
+    std::vector<std::string> headers = DesignTableHeaders();
+    headers.push_back("both");
+    TextColumns columns(headers);
+    for (const DesignFigures& d : designs) {
+        std::vector<std::string> cells = DesignTableCells(d);
+        cells.push_back(d.MeetsAlpha && d.MeetsBeta ? "*" : "");
+        columns.AddRow(cells);
+    }
     columns.Print(out);
     out << "* meets both alpha " << targets.Alpha << " and beta " << targets.Beta << '\n'
         << "Formula: " << formula << '\n';

@@ -27,6 +27,11 @@ void PrintDesignsCsv(const std::vector<Absentia::DesignFigures>& designs, const 
 void PrintDesignText(const Absentia::DesignFigures& design, const TargetTexts& targets,
                      const std::string& formula, std::ostream& out);
 
+// The headers of the table's figure columns, and one design's texts under
+// them: probabilities to 6 decimals, "yes" or "no".
+const std::vector<std::string>& DesignTableHeaders();
+std::vector<std::string> DesignTableCells(const Absentia::DesignFigures& design);
+
 // Aligned columns, one row per design; "*" marks a design that meets both.
 void PrintDesignTable(const std::vector<Absentia::DesignFigures>& designs,
                       const TargetTexts& targets, const std::string& formula, std::ostream& out);
