@@ -1,0 +1,34 @@
+#pragma once
+// What the explorer shows when it opens: the found design, or a default one,
+// and ranges around it.
+//
+//   design:       the one found; else n = min(N, 100) with the smallest c whose
+//                 herd-level specificity is at least 1 - beta (0 when the
+//                 specificity or beta is refused)
+//   sample sizes: n/2 to 3n/2 in steps of 1, 2, 5, 10, 20, 50, ..., the
+//                 smallest step whose table takes at most DefaultTableWork
+//                 terms and MaxRangeRows designs; the steps run through n, and
+//                 stop at the population and at InputLimits::MaxSampleSize
+//   cut-points:   0 to 2c (at least 0 to 2), in steps of 1
+//   prevalences:  0 to 3 times the design prevalence p (at most 100), in steps
+//                 of p / 50, so that p is a point; 0 to 10 by 0.1 when the
+//                 prevalence is refused
+
+#include <string>
+
+#include "ExplorerInputs.h"
+
+namespace Absentia {
+
+// About half a second of the costliest formula.
+inline constexpr long double DefaultTableWork = 5e7L;
+
+ExplorerDesign DefaultDesign(const ExplorerTest& test);
+std::string DefaultSampleRange(const ExplorerTest& test, const ExplorerDesign& design);
+std::string DefaultCutpointRange(const ExplorerDesign& design);
+std::string DefaultPrevalenceRange(const ExplorerTest& test);
+
+// The seed's test and design, the default ranges, nothing compared.
+ExplorerInputs OpeningInputs(const ExplorerSeed& seed);
+
+}  // namespace Absentia
