@@ -14,9 +14,14 @@ namespace Absentia {
 namespace {
 
 constexpr int32_t DefaultSampleSize = 100;
+// A table of fewer sample sizes says little about testing fewer or more
+// units; the cut-points are thinned out first.
+constexpr int64_t FewestSampleSizes = 11;
 
-std::string RangeText(int64_t from, int64_t to, int64_t step) {
-    return std::to_string(from) + ":" + std::to_string(to) + ":" + std::to_string(step);
+// A range of one value is written with the step 1.
+std::string RangeText(const CountRange& range) {
+    return std::to_string(range.From) + ":" + std::to_string(range.To) + ":" +
+           std::to_string(range.From == range.To ? 1 : range.Step);
 }
 
 // Written as a range bound is read back: at most 15 significant digits.
@@ -45,19 +50,26 @@ int32_t CutpointMeetingBeta(const ResolvedTest& resolved, int32_t n) {
     return 0;
 }
 
-// The work and the number of designs of a table, design by design.
+// The work and the number of designs of a table.
 struct TableLoad {
     long double Work = 0.0L;
+    long double Counts = 0.0L;  // the sum of c + 1 over the designs
     int64_t Designs = 0;
 };
 
+// The work of a design is c + 1 times that of its cut-point 0, so the work
+// of one n is that of c = 0 times the sum of c + 1 over its cut-points.
 TableLoad LoadOf(const ResolvedTest& resolved, const CountRange& samples, const CountRange& cutpoints) {
     TableLoad load;
-    for (int64_t n = samples.From; n <= samples.To; n += samples.Step)
-        for (int64_t c = cutpoints.From; c <= std::min<int64_t>(cutpoints.To, n); c += cutpoints.Step) {
-            load.Work += DesignWork(resolved.Population, resolved.Settings, n, c);
-            ++load.Designs;
-        }
+    for (int64_t n = samples.From; n <= samples.To; n += samples.Step) {
+        if (n < cutpoints.From) continue;
+        const int64_t counts = (std::min<int64_t>(cutpoints.To, n) - cutpoints.From) / cutpoints.Step + 1;
+        const int64_t last = cutpoints.From + (counts - 1) * cutpoints.Step;
+        const long double sumOfCounts = counts * ((cutpoints.From + last) / 2.0L + 1);
+        load.Work += sumOfCounts * DesignWork(resolved.Population, resolved.Settings, n, 0);
+        load.Counts += sumOfCounts;
+        load.Designs += counts;
+    }
     return load;
 }
 
@@ -69,15 +81,44 @@ int64_t NextStep(int64_t step) {
     return (lead == 1 ? 2 : lead == 2 ? 5 : 10) * decade;
 }
 
-CountRange CutpointsAround(const ExplorerDesign& design) {
-    return {0, std::max(2 * design.Cutpoint, 2), 1};
+// The steps from `centre` down by at most `down` and up by at most `up`.
+CountRange StepsAround(int32_t centre, int64_t down, int64_t up, int64_t step) {
+    const int64_t below = std::max<int64_t>(0, down) / step;
+    const int64_t above = std::max<int64_t>(0, up) / step;
+    return {static_cast<int32_t>(centre - below * step), static_cast<int32_t>(centre + above * step),
+            static_cast<int32_t>(step)};
 }
 
-CountRange SamplesAround(int32_t n, int32_t largest, int64_t step) {
-    const int64_t below = (n - n / 2) / step;
-    const int64_t above = std::max<int64_t>(0, std::min<int64_t>(n / 2, largest - n)) / step;
-    return {static_cast<int32_t>(n - below * step), static_cast<int32_t>(n + above * step),
-            static_cast<int32_t>(step)};
+CountRange CutpointsAround(int32_t c, int64_t step) {
+    if (step == 1) return {0, std::max(2 * c, 2), 1};
+    return StepsAround(c, c, c, step);
+}
+
+bool Within(const TableLoad& load) {
+    return load.Work <= DefaultTableWork && load.Counts <= DefaultTableCounts && load.Designs <= MaxRangeRows;
+}
+
+struct DesignRanges {
+    CountRange Samples, Cutpoints;
+};
+
+// The finest steps within the bounds; the coarsest of all when none is.
+DesignRanges RangesAround(const ResolvedTest& resolved, const ExplorerDesign& design) {
+    const int32_t n = std::max(design.SampleSize, 0);
+    const int32_t c = std::max(design.Cutpoint, 0);
+    // A population below n leaves the range at n; the table refuses it.
+    const int64_t up = std::min<int64_t>(n / 2, std::min(std::max(resolved.Population, n),
+                                                         InputLimits::MaxSampleSize) - int64_t{n});
+    DesignRanges ranges;
+    for (int64_t cutpointStep = 1;; cutpointStep = NextStep(cutpointStep)) {
+        ranges.Cutpoints = CutpointsAround(c, cutpointStep);
+        for (int64_t sampleStep = 1;; sampleStep = NextStep(sampleStep)) {
+            ranges.Samples = StepsAround(n, n - n / 2, up, sampleStep);
+            if (Within(LoadOf(resolved, ranges.Samples, ranges.Cutpoints))) return ranges;
+            if (ranges.Samples.Size() <= FewestSampleSizes) break;
+        }
+        if (ranges.Cutpoints.From == ranges.Cutpoints.To) return ranges;
+    }
 }
 
 }  // namespace
@@ -88,26 +129,9 @@ ExplorerDesign DefaultDesign(const ExplorerTest& test) {
     return {n, CutpointMeetingBeta(resolved, n)};
 }
 
-std::string DefaultSampleRange(const ExplorerTest& test, const ExplorerDesign& design) {
-    const ResolvedTest resolved = ResolveTest(test);
-    const int32_t n = std::max(design.SampleSize, 0);
-    // A population below n leaves the range at n; the table refuses it.
-    const int32_t largest = std::min(std::max(test.Population, n), InputLimits::MaxSampleSize);
-    const CountRange cutpoints = CutpointsAround(design);
-    int64_t step = 1;
-    CountRange samples = SamplesAround(n, largest, step);
-    while (samples.From < samples.To) {
-        const TableLoad load = LoadOf(resolved, samples, cutpoints);
-        if (load.Work <= DefaultTableWork && load.Designs <= MaxRangeRows) break;
-        step = NextStep(step);
-        samples = SamplesAround(n, largest, step);
-    }
-    return RangeText(samples.From, samples.To, samples.Step);
-}
-
-std::string DefaultCutpointRange(const ExplorerDesign& design) {
-    const CountRange cutpoints = CutpointsAround(design);
-    return RangeText(cutpoints.From, cutpoints.To, cutpoints.Step);
+DesignRangeTexts DefaultDesignRanges(const ExplorerTest& test, const ExplorerDesign& design) {
+    const DesignRanges ranges = RangesAround(ResolveTest(test), design);
+    return {RangeText(ranges.Samples), RangeText(ranges.Cutpoints)};
 }
 
 std::string DefaultPrevalenceRange(const ExplorerTest& test) {
@@ -122,8 +146,9 @@ ExplorerInputs OpeningInputs(const ExplorerSeed& seed) {
     ExplorerInputs inputs;
     inputs.Test = seed.Test;
     inputs.Design = seed.Found ? *seed.Found : DefaultDesign(seed.Test);
-    inputs.SampleRange = DefaultSampleRange(inputs.Test, inputs.Design);
-    inputs.CutpointRange = DefaultCutpointRange(inputs.Design);
+    const DesignRangeTexts ranges = DefaultDesignRanges(inputs.Test, inputs.Design);
+    inputs.SampleRange = ranges.Samples;
+    inputs.CutpointRange = ranges.Cutpoints;
     inputs.PrevalenceRange = DefaultPrevalenceRange(inputs.Test);
     return inputs;
 }

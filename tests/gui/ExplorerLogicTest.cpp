@@ -45,42 +45,44 @@ class ExplorerLogicTest : public QObject {
 private slots:
     // The work of a finite-population table is (c + 1)(n + 2) terms per
     // design: 166..499 by 1 with c 0..46 is 1128 x 111723 = 1.26e8, by 2
-    // 1128 x 55945 = 6.3e7, by 5 (168..498) 1128 x 22445 = 2.5e7.
-    void defaultSampleRange_data() {
+    // 1128 x 55945 = 6.3e7, by 5 (168..498) 1128 x 22445 = 2.5e7. Larger
+    // designs keep 11 sample sizes and thin out the cut-points: n = 1000 by
+    // 100 with c 0..320 by 20 takes 3.0e7 terms, n = 3000 by 100 only with
+    // c = 480 itself 4.5e7 (by 500: 481 x 31 x 3002).
+    void defaultDesignRanges_data() {
         QTest::addColumn<ExplorerTest>("test");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("c");
-        QTest::addColumn<QString>("range");
-        QTest::newRow("binomial: n/2 to 3n/2 by 1")
-            << TestOf("90", "95", "5", 100000) << 398 << 27 << "199:597:1";
-        QTest::newRow("exact, N 500: by 5, through n") << TestOf("90", "95", "5", 500) << 333 << 23 << "168:498:5";
-        QTest::newRow("odd n") << TestOf("90", "95", "5", 100000) << 333 << 23 << "166:499:1";
+        QTest::addColumn<QString>("samples");
+        QTest::addColumn<QString>("cutpoints");
+        QTest::newRow("binomial: n/2 to 3n/2 by 1, c 0 to 2c")
+            << TestOf("90", "95", "5", 100000) << 398 << 27 << "199:597:1" << "0:54:1";
+        QTest::newRow("exact, N 500: n by 5, through n")
+            << TestOf("90", "95", "5", 500) << 333 << 23 << "168:498:5" << "0:46:1";
+        QTest::newRow("odd n") << TestOf("90", "95", "5", 100000) << 333 << 23 << "166:499:1" << "0:46:1";
         QTest::newRow("stops at the population")
-            << TestOf("90", "95", "5", 450, FormulaChoice::SimpleBinomial) << 400 << 20 << "200:450:1";
+            << TestOf("90", "95", "5", 450, FormulaChoice::SimpleBinomial) << 400 << 20 << "200:450:1" << "0:40:1";
         QTest::newRow("population below n: up to n")
-            << TestOf("90", "95", "5", 300, FormulaChoice::SimpleBinomial) << 400 << 20 << "200:400:1";
-        QTest::newRow("n of 1") << TestOf("90", "95", "5", 100000) << 1 << 0 << "0:1:1";
-        QTest::newRow("n of 0") << TestOf("90", "95", "5", 100000) << 0 << 0 << "0:0:1";
+            << TestOf("90", "95", "5", 300, FormulaChoice::SimpleBinomial) << 400 << 20 << "200:400:1" << "0:40:1";
+        QTest::newRow("c of 0: still a few cut-points")
+            << TestOf("90", "95", "5", 100000) << 10 << 0 << "5:15:1" << "0:2:1";
+        QTest::newRow("n of 1") << TestOf("90", "95", "5", 100000) << 1 << 0 << "0:1:1" << "0:2:1";
+        QTest::newRow("binomial, 21 x 51681 reactor counts by 50, 51 x 51681 by 20")
+            << TestOf("90", "85", "2", 100000) << 1000 << 160 << "500:1500:50" << "0:320:1";
+        QTest::newRow("exact, N 5000: c by 20")
+            << TestOf("90", "85", "2", 5000) << 1000 << 160 << "500:1500:100" << "0:320:20";
+        QTest::newRow("exact, N 9999: c alone")
+            << TestOf("90", "85", "2", 9999) << 3000 << 480 << "1500:4500:100" << "480:480:1";
     }
-    void defaultSampleRange() {
+    void defaultDesignRanges() {
         QFETCH(ExplorerTest, test);
         QFETCH(int, n);
         QFETCH(int, c);
-        QFETCH(QString, range);
-        QCOMPARE(QString::fromStdString(DefaultSampleRange(test, {n, c})), range);
-    }
-
-    void defaultCutpointRange_data() {
-        QTest::addColumn<int>("c");
-        QTest::addColumn<QString>("range");
-        QTest::newRow("twice c") << 27 << "0:54:1";
-        QTest::newRow("c of 0: still a few") << 0 << "0:2:1";
-        QTest::newRow("c of 1") << 1 << "0:2:1";
-    }
-    void defaultCutpointRange() {
-        QFETCH(int, c);
-        QFETCH(QString, range);
-        QCOMPARE(QString::fromStdString(DefaultCutpointRange({100, c})), range);
+        QFETCH(QString, samples);
+        QFETCH(QString, cutpoints);
+        const DesignRangeTexts ranges = DefaultDesignRanges(test, {n, c});
+        QCOMPARE(QString::fromStdString(ranges.Samples), samples);
+        QCOMPARE(QString::fromStdString(ranges.Cutpoints), cutpoints);
     }
 
     void defaultPrevalenceRange_data() {
