@@ -13,6 +13,7 @@ const QList<Topic>& All() {
         {"idh_Formula", "The three formulas", 7, ":/help/idh_Formula.html"},
         {"idh_Parameters", "Options: error levels and limits", 11, ":/help/idh_Parameters.html"},
         {"idh_SSResults", "Reading the sample-size results", 0, ":/help/idh_SSResults.html"},
+        {"idh_Explorer", "Exploring designs", 0, ":/help/idh_Explorer.html"},
         {"idh_AnalysisResults", "Reading the analysis results", 0, ":/help/idh_AnalysisResults.html"},
         {"idh_Confidence", "Confidence of freedom", 0, ":/help/idh_Confidence.html"},
     };

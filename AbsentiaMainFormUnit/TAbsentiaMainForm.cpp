@@ -21,6 +21,7 @@
 #include "PrevalenceConversion.h"
 #include "SSResultsWording.h"
 #include "TAnalysisResultsForm.h"
+#include "TDesignExplorerForm.h"
 #include "THelpWindow.h"
 #include "TSSResultsForm.h"
 #include "TPageControl.h"
@@ -109,6 +110,8 @@ void TAbsentiaMainForm::ConnectHandlers() {
             &TAbsentiaMainForm::MakeVisibleTabsCalculateDefault);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &TAbsentiaMainForm::HelpForFocusedControl);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this), &QShortcut::activated, this,
+            &TAbsentiaMainForm::ExploreDesigns);
 }
 
 bool TAbsentiaMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -285,6 +288,26 @@ void TAbsentiaMainForm::AnalyseCalcButtonClick() {
     Absentia::AnalyseCalcButtonClick(*this, CalcState);
 }
 
+void TAbsentiaMainForm::ExploreDesigns() {
+    DesignExplorerForm->Open(FLastSearch ? *FLastSearch : Absentia::ExplorerSeed{ExplorerTestOfFields(), {}});
+}
+
+Absentia::ExplorerTest TAbsentiaMainForm::ExplorerTestOfFields() const {
+    const Absentia::CalcSettings settings = Absentia::ReadCalcSettings(*this);
+    Absentia::ExplorerTest test;
+    test.SensText = ssSensEdit->text().toStdString();
+    test.SpecText = ssSpecEdit->text().toStdString();
+    test.PrevText = ssPrevEdit->text().toStdString();
+    test.Population = ssPopSpinEdit->Value();
+    test.DiseasedTyped = ssNumDisRadioButton->isChecked();
+    test.Diseased = settings.D;
+    test.Formula = settings.Formula;
+    test.InfPopThreshold = settings.InfPopThreshold;
+    test.AlphaText = settings.AlphaText;
+    test.BetaText = settings.BetaText;
+    return test;
+}
+
 void TAbsentiaMainForm::MakeVisibleTabsCalculateDefault() {
     QWidget* shown = PageControl1->currentWidget();
     // A Calculate button that got the focus back with its tab is default only
@@ -374,6 +397,8 @@ void TAbsentiaMainForm::StoreSSResult(const Absentia::TSSResult& result) { FSSRe
 Absentia::TSSResult TAbsentiaMainForm::SSResult() const { return FSSResult; }
 
 void TAbsentiaMainForm::PresentSSResults() {
+    // The search has just run on the fields as they stand.
+    FLastSearch = {ExplorerTestOfFields(), Absentia::ExplorerDesign{FSSResult.SampleSize, FSSResult.Cutpoint}};
     SSResultsForm->Present(
         Absentia::ComposeSSResultsTexts(FSSResult, Absentia::ReadCalcSettings(*this), CalcState.PopSize));
 }

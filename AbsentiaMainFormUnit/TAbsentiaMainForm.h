@@ -6,8 +6,10 @@
 
 #include <QPointer>
 
+#include <optional>
 #include <string>
 
+#include "ExplorerInputs.h"
 #include "IMainFormOperations.h"
 #include "TCalcState.h"
 #include "TOrvantaMasterForm.h"
@@ -126,6 +128,9 @@ public slots:
     void AnalyseHelpButtonClick();
     void CalcButtonClick();
     void AnalyseCalcButtonClick();
+    // Opens the design explorer on the last sample-size search, or on the
+    // Sample Size tab's fields before any search has found a design.
+    void ExploreDesigns();
 
     // Opens the help at a topic keyword ("idh_input") or a help-context number.
     void ShowHelpTopic(const QString& keyword);
@@ -158,11 +163,15 @@ private:
     // F1: the topic of the focused control or its nearest enclosing one with a number.
     void HelpForFocusedControl();
 
+    // The test, population and settings of the Sample Size tab as they stand.
+    Absentia::ExplorerTest ExplorerTestOfFields() const;
+
     QLineEdit* EditOf(Absentia::EditField field) const;
     TSpinEdit* SpinOf(Absentia::SpinField field) const;
 
     Absentia::TSSResult FSSResult;
     bool FLastPrevalenceValid = true;
+    std::optional<Absentia::ExplorerSeed> FLastSearch;
     QPointer<THelpWindow> FHelpWindow;
 };
 

@@ -18,4 +18,4 @@ add_library(AbsentiaMainForm STATIC
 )
 target_include_directories(AbsentiaMainForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(AbsentiaMainForm PUBLIC
-  AbsentiaMainFormHandlers SSResultsForm AnalysisResultsForm OrvantaMasterForm Qt6::Widgets)
+  AbsentiaMainFormHandlers SSResultsForm AnalysisResultsForm DesignExplorerForm OrvantaMasterForm Qt6::Widgets)

@@ -50,14 +50,29 @@ std::string DesignText(const DesignFigures& d, const TargetTexts& targets, const
     return out;
 }
 
+const std::vector<std::string>& DesignTableHeaders() {
+    static const std::vector<std::string> headers{"n", "c", "type I error", "herd sensitivity",
+                                                  "herd specificity", "type II error",
+                                                  "meets alpha", "meets beta"};
+    return headers;
+}
+
+std::vector<std::string> DesignTableCells(const DesignFigures& d) {
+    return {std::to_string(d.SampleSize), std::to_string(d.Cutpoint), Fixed(d.TypeIError),
+            Fixed(d.HerdSensitivity), Fixed(d.HerdSpecificity), Fixed(d.TypeIIError),
+            YesNo(d.MeetsAlpha), YesNo(d.MeetsBeta)};
+}
+
 std::string DesignTableText(const std::vector<DesignFigures>& designs, const TargetTexts& targets,
                             const std::string& formula) {
-    TextColumns columns({"n", "c", "type I error", "herd sensitivity", "herd specificity",
-                         "type II error", "meets alpha", "meets beta", "both"});
-    for (const DesignFigures& d : designs)
-        columns.AddRow({std::to_string(d.SampleSize), std::to_string(d.Cutpoint), Fixed(d.TypeIError),
-                        Fixed(d.HerdSensitivity), Fixed(d.HerdSpecificity), Fixed(d.TypeIIError),
-                        YesNo(d.MeetsAlpha), YesNo(d.MeetsBeta), d.MeetsAlpha && d.MeetsBeta ? "*" : ""});
+    std::vector<std::string> headers = DesignTableHeaders();
+    headers.push_back("both");
+    TextColumns columns(headers);
+    for (const DesignFigures& d : designs) {
+        std::vector<std::string> cells = DesignTableCells(d);
+        cells.push_back(d.MeetsAlpha && d.MeetsBeta ? "*" : "");
+        columns.AddRow(cells);
+    }
     return columns.Text() + "* meets both alpha " + targets.Alpha + " and beta " + targets.Beta + '\n' +
            "Formula: " + formula + '\n';
 }

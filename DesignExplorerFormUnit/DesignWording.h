@@ -25,6 +25,11 @@ std::string DesignsCsv(const std::vector<DesignFigures>& designs, const std::str
 std::string DesignText(const DesignFigures& design, const TargetTexts& targets,
                        const std::string& formula);
 
+// The headers of the table's figure columns, and one design's texts under
+// them: probabilities to 6 decimals, "yes" or "no".
+const std::vector<std::string>& DesignTableHeaders();
+std::vector<std::string> DesignTableCells(const DesignFigures& design);
+
 // Aligned columns, one row per design; "*" marks a design that meets both.
 std::string DesignTableText(const std::vector<DesignFigures>& designs, const TargetTexts& targets,
                             const std::string& formula);

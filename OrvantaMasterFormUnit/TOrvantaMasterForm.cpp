@@ -77,6 +77,14 @@ void TOrvantaMasterForm::SetClientSize(int width, int height) {
     PlacePanels();
 }
 
+void TOrvantaMasterForm::SetResizableClientSize(int minimumWidth, int minimumHeight) {
+    setMinimumSize(minimumWidth, minimumHeight);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(minimumWidth, minimumHeight);
+    setSizeGripEnabled(true);
+    PlacePanels();
+}
+
 void TOrvantaMasterForm::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;

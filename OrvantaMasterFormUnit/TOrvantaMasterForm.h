@@ -33,6 +33,9 @@ public slots:
 protected:
     // A dialog border: the client area is fixed at this size and cannot be resized.
     void SetClientSize(int width, int height);
+    // A sizeable border instead: the client area opens at this size and can
+    // be made larger, not smaller.
+    void SetResizableClientSize(int minimumWidth, int minimumHeight);
     void CentreOnScreen();
 
     void resizeEvent(QResizeEvent* event) override;

@@ -42,6 +42,9 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     ProgramTitleLabel->setText("");
     ExitButton->setDefault(true);
+    ExploreButton = Button(Panel2, "ExploreButton", "Explore designs…", QRect(320, 8, 105, 25));
+    // Enter keeps pressing Exit, whichever button has the focus.
+    ExploreButton->setAutoDefault(false);
 
     GroupBox1 = GroupBox(this, "GroupBox1", Labels::GroupBox1, QRect(8, 48, 505, 73));
     Label2 = AutoSizeLabel(GroupBox1, "Label2", Labels::Label2, 16, 32);
@@ -69,8 +72,9 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     LExplanation = FixedLabel(GroupBox2, "LExplanation", "LExplanation", QRect(24, 18, 465, 41),
                               Qt::AlignLeft | Qt::AlignTop, true);
 
-    // Exit first: it is the only control that takes the focus.
-    setTabOrder(ExitButton, GroupBox1);
+    // Exit first, then Explore designs: the only controls that take the focus.
+    setTabOrder(ExitButton, ExploreButton);
+    setTabOrder(ExploreButton, GroupBox1);
     CentreOnScreen();
 }
 

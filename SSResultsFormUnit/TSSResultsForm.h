@@ -25,6 +25,8 @@ public:
     QLabel *LTtype1, *LTtype2, *LTSens, *LTSpec;
     QGroupBox* GroupBox2;
     QLabel* LExplanation;
+    // Beside Exit: opens the design explorer on this result.
+    QPushButton* ExploreButton;
 
     // Fills every text of the window.
     void FormShow(const Absentia::SSResultsTexts& texts);

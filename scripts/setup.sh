@@ -4,10 +4,11 @@
 # Safe to run again: only missing packages are installed.
 set -euo pipefail
 
+# Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev leaves out.
 PACKAGES=(
   g++ cmake make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libcli11-dev nlohmann-json3-dev locales
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth x11-apps imagemagick openbox x11-utils

@@ -1,13 +1,16 @@
 // Saves pictures of the three tabs (the Sample Size tab also with a list
-// long enough for its scrollbar) and both results windows after real
-// calculations, for looking over the layout:
+// long enough for its scrollbar), both results windows and both tabs of the
+// design explorer (also at its minimum size) after real calculations, for
+// looking over the layout:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/gui/absentia-screenshots DIR
 // Each window is saved on its own (its contents as drawn), and the whole
 // screen once with `import -window root` when ImageMagick is there.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -15,6 +18,7 @@
 #include "TAbsentiaApplication.h"
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
+#include "TDesignExplorerForm.h"
 #include "THelpWindow.h"
 #include "TSSResultsForm.h"
 
@@ -25,6 +29,34 @@ namespace {
 void Save(QWidget* window, const QString& path) {
     QTest::qWait(200);
     window->grab().save(path);
+}
+
+void SaveExplorer(const QString& stem, const QDir& out) {
+    auto* tabs = Find<QTabWidget>(DesignExplorerForm, "ExplorerTabs");
+    for (int wait = 0; wait < 200 && DesignExplorerForm->Busy(); ++wait) QTest::qWait(100);
+    tabs->setCurrentIndex(0);
+    Save(DesignExplorerForm, out.filePath(stem + "designs.png"));
+    tabs->setCurrentIndex(1);
+    Save(DesignExplorerForm, out.filePath(stem + "oc.png"));
+}
+
+// The explorer opened on the search's result, two designs compared with it;
+// first the smallest n that meets both for each c (the pictures of the
+// README), then every design at the window's minimum size.
+void ShowExplorer(const QDir& out) {
+    Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
+    SSResultsForm->hide();
+    DesignExplorerForm->CompareDesign({250, 17});
+    DesignExplorerForm->CompareDesign({450, 31});
+    DesignExplorerForm->resize(1000, 680);
+    auto* smallestOnly = Find<QCheckBox>(DesignExplorerForm, "SmallestOnlyCheckBox");
+    smallestOnly->setChecked(true);
+    SaveExplorer("explorer-", out);
+    QProcess::execute("import", {"-window", "root", out.filePath("screen_explorer.png")});
+    smallestOnly->setChecked(false);
+    DesignExplorerForm->resize(DesignExplorerForm->minimumSize());
+    SaveExplorer("explorer-minimum-", out);
+    DesignExplorerForm->hide();
 }
 
 }  // namespace
@@ -45,7 +77,7 @@ int main(int argc, char** argv) {
     Find<QPushButton>(form, "CalcButton")->click();
     Save(SSResultsForm, out.filePath("ss_results.png"));
     QProcess::execute("import", {"-window", "root", out.filePath("screen_after_search.png")});
-    SSResultsForm->hide();
+    ShowExplorer(out);
     Save(form, out.filePath("tab_sample_size.png"));
 
     // A search long enough for the list's scrollbar (it asks first: Yes).

@@ -1,0 +1,45 @@
+#pragma once
+// What the explorer shows when it opens: the found design, or a default one,
+// and ranges around it.
+//
+//   design:       the one found; else n = min(N, 100) with the smallest c whose
+//                 herd-level specificity is at least 1 - beta (0 when the
+//                 specificity or beta is refused)
+//   sample sizes: n/2 to 3n/2, stopping at the population and at
+//                 InputLimits::MaxSampleSize
+//   cut-points:   0 to 2c (at least 0 to 2)
+//   their steps:  1, 2, 5, 10, 20, 50, ...: the smallest step of the sample
+//                 sizes whose table takes at most DefaultTableWork terms,
+//                 DefaultTableCounts reactor counts and MaxRangeRows designs,
+//                 the cut-points in steps of 1; when no
+//                 step that leaves 11 sample sizes or more does, the
+//                 cut-points in the next larger step, and so on. The steps
+//                 run through n and c, which stay in the table.
+//   prevalences:  0 to 3 times the design prevalence p (at most 100), in steps
+//                 of p / 50, so that p is a point; 0 to 10 by 0.1 when the
+//                 prevalence is refused
+
+#include <string>
+
+#include "ExplorerInputs.h"
+
+namespace Absentia {
+
+// About half a second of the costliest formula.
+inline constexpr long double DefaultTableWork = 5e7L;
+// The sum of c + 1 over the designs: about 0.7 s of the simple binomial,
+// whose sums cost far more per count than DesignWork's two terms.
+inline constexpr long double DefaultTableCounts = 2e6L;
+
+ExplorerDesign DefaultDesign(const ExplorerTest& test);
+
+struct DesignRangeTexts {
+    std::string Samples, Cutpoints;  // FROM:TO:STEP
+};
+DesignRangeTexts DefaultDesignRanges(const ExplorerTest& test, const ExplorerDesign& design);
+std::string DefaultPrevalenceRange(const ExplorerTest& test);
+
+// The seed's test and design, the default ranges, nothing compared.
+ExplorerInputs OpeningInputs(const ExplorerSeed& seed);
+
+}  // namespace Absentia

@@ -1,0 +1,136 @@
+#include "ExplorerFigures.h"
+
+#include <exception>
+#include <map>
+
+#include "DesignInputChecks.h"
+#include "DesignTable.h"
+#include "FormulaName.h"
+#include "NumberHelpers.h"
+
+namespace Absentia {
+
+namespace {
+
+std::string TableRefusalOf(const ResolvedTest& resolved, const CountRangeParse& samples,
+                           const CountRangeParse& cutpoints) {
+    if (std::string refusal = DesignInputsRefusal(resolved.Typed, resolved.Settings, resolved.Population);
+        !refusal.empty())
+        return refusal;
+    if (!samples.Range) return samples.Refusal;
+    if (!cutpoints.Range) return cutpoints.Refusal;
+    return TableRefusal(resolved.Population, resolved.Settings, *samples.Range, *cutpoints.Range);
+}
+
+std::string CurveRefusalOf(const ResolvedTest& resolved, const std::vector<ExplorerDesign>& designs,
+                           const PrevalenceRangeParse& prevalences) {
+    std::string refusal = CurveInputsRefusal(resolved.Typed, resolved.Population, resolved.Settings);
+    if (refusal.empty()) refusal = prevalences.Refusal;
+    for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i) {
+        const ExplorerDesign& d = designs[i];
+        refusal = DesignRefusal(resolved.Population, d.SampleSize, d.Cutpoint);
+        if (refusal.empty())
+            refusal = CurveWorkRefusal(resolved.Population, resolved.Settings, d.SampleSize,
+                                       d.Cutpoint, prevalences.Points.size());
+        if (!refusal.empty() && i > 0) refusal = "Compared design " + DesignName(d) + ": " + refusal;
+    }
+    return refusal;
+}
+
+}  // namespace
+
+TableFigures ComputeTable(const ExplorerTest& test, const std::string& sampleRange,
+                          const std::string& cutpointRange, const StaleCheck& stale) {
+    const ResolvedTest resolved = ResolveTest(test);
+    TableFigures table;
+    table.Formula = FormulaName(resolved.Settings, resolved.Population);
+    table.Targets = {test.AlphaText, test.BetaText};
+    const CountRangeParse samples = ParseCountRange(sampleRange, RangeLabels::SampleSize);
+    const CountRangeParse cutpoints = ParseCountRange(cutpointRange, RangeLabels::Cutpoint);
+    table.Refusal = TableRefusalOf(resolved, samples, cutpoints);
+    if (!table.Refusal.empty()) return table;
+
+    const DiseasedPopulation population =
+        AcceptedPopulation(resolved.Typed, resolved.Population, resolved.Settings);
+    const ErrorLevels levels = ConvertedErrorLevels(resolved.Settings);
+    try {
+        // One sample size at a time, so that newer inputs can end the table.
+        for (const int32_t n : samples.Range->Values()) {
+            if (stale && stale()) return {};
+            const std::vector<DesignFigures> rows =
+                EvaluateTable(population, CountRange{n, n, 1}, *cutpoints.Range, levels);
+            table.Designs.insert(table.Designs.end(), rows.begin(), rows.end());
+        }
+    } catch (const std::exception& error) {
+        table.Designs.clear();
+        table.Refusal = ExceptionReason(error);
+    }
+    return table;
+}
+
+std::vector<bool> SmallestMeetingBoth(const std::vector<DesignFigures>& designs) {
+    std::map<int32_t, std::size_t> smallest;  // cut-point -> row
+    for (std::size_t row = 0; row < designs.size(); ++row) {
+        const DesignFigures& d = designs[row];
+        if (!d.MeetsAlpha || !d.MeetsBeta) continue;
+        const auto found = smallest.find(d.Cutpoint);
+        if (found == smallest.end() || d.SampleSize < designs[found->second].SampleSize)
+            smallest[d.Cutpoint] = row;
+    }
+    std::vector<bool> marked(designs.size(), false);
+    for (const auto& [cutpoint, row] : smallest) marked[row] = true;
+    return marked;
+}
+
+CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
+                           const std::string& prevalenceRange, const StaleCheck& stale) {
+    const ResolvedTest resolved = ResolveTest(test);
+    CurveFigures figures;
+    figures.Formula = FormulaName(resolved.Settings, resolved.Population);
+    const PrevalenceRangeParse prevalences = ParsePrevalenceRange(prevalenceRange);
+    figures.Refusal = CurveRefusalOf(resolved, designs, prevalences);
+    if (!figures.Refusal.empty()) return figures;
+    if (DesignInputsRefusal(resolved.Typed, resolved.Settings, resolved.Population).empty()) {
+        figures.DesignPrevalence = PrevalencePoint{resolved.PrevText, resolved.Typed.Prev.Value};
+        figures.Levels = ConvertedErrorLevels(resolved.Settings);
+        figures.Targets = {test.AlphaText, test.BetaText};
+    }
+
+    const double sens = resolved.Typed.Sens.Value / 100;
+    const double spec = resolved.Typed.Spec.Value / 100;
+    try {
+        for (const ExplorerDesign& design : designs) {
+            if (stale && stale()) return {};
+            figures.Curves.push_back(
+                {design, OperatingCharacteristic(resolved.Population, sens, spec, resolved.Settings,
+                                                 design.SampleSize, design.Cutpoint, prevalences.Points)});
+        }
+    } catch (const std::exception& error) {
+        figures.Curves.clear();
+        figures.Refusal = ExceptionReason(error);
+    }
+    return figures;
+}
+
+std::string DesignName(const ExplorerDesign& design) {
+    return "n = " + std::to_string(design.SampleSize) + ", c = " + std::to_string(design.Cutpoint);
+}
+
+std::string TableText(const std::vector<DesignFigures>& designs, const TableFigures& table) {
+    return DesignTableText(designs, table.Targets, table.Formula);
+}
+
+std::string TableCsv(const std::vector<DesignFigures>& designs, const TableFigures& table) {
+    return DesignsCsv(designs, table.Formula);
+}
+
+std::string DesignText(const DesignFigures& design, const TableFigures& table) {
+    return DesignText(design, table.Targets, table.Formula);
+}
+
+std::string PointText(const ExplorerDesign& design, const OperatingPoint& point) {
+    return DesignName(design) + ": prevalence " + point.Prevalence.Text + "%, P(declared free) " +
+           NumberHelpers::FormatFixed(point.PDeclaredFree, 6, 1);
+}
+
+}  // namespace Absentia

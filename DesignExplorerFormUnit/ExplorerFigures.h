@@ -1,0 +1,78 @@
+#pragma once
+// The figures the design explorer shows, from the functions absentia-cli
+// evaluates designs and curves with and checked as it checks them, so that
+// the table is `absentia-cli table` and each curve `absentia-cli curve` for
+// the same inputs; and their texts as absentia-cli writes them.
+//
+// A computation may run off the GUI thread while newer inputs make it
+// stale: `stale` is asked between the sample sizes of a table and between
+// the curves (when given), and a stale computation ends early with no
+// figures.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DesignEvaluation.h"
+#include "DesignWording.h"
+#include "ExplorerInputs.h"
+#include "OperatingCharacteristic.h"
+
+namespace Absentia {
+
+using StaleCheck = std::function<bool()>;
+
+struct TableFigures {
+    std::string Refusal;  // empty when the designs are the table
+    std::vector<DesignFigures> Designs;  // n ascending, c ascending within each n
+    std::string Formula;
+    TargetTexts Targets;  // alpha and beta as typed
+};
+
+// The refusals in the order `absentia-cli table` checks them: the test and
+// settings, the sample sizes, the cut-points, then the table's size and work.
+TableFigures ComputeTable(const ExplorerTest& test, const std::string& sampleRange,
+                          const std::string& cutpointRange, const StaleCheck& stale);
+
+// For each design, whether it is the smallest n that meets both alpha and
+// beta among the designs of its cut-point.
+std::vector<bool> SmallestMeetingBoth(const std::vector<DesignFigures>& designs);
+
+struct DesignCurve {
+    ExplorerDesign Design;
+    std::vector<OperatingPoint> Points;  // prevalence in percent
+};
+
+struct CurveFigures {
+    std::string Refusal;  // empty when the curves are drawn
+    std::vector<DesignCurve> Curves;
+    std::string Formula;
+    // The marks of the targets, when the test and settings are accepted as
+    // a table accepts them: the design prevalence in percent, alpha and beta,
+    // each with its text as typed (or derived from the diseased units).
+    std::optional<PrevalencePoint> DesignPrevalence;
+    std::optional<ErrorLevels> Levels;
+    TargetTexts Targets;
+};
+
+// One curve per design, in their order, over the same prevalences; refused
+// as `absentia-cli curve` refuses each of them, the design named when it is
+// not the first.
+CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
+                           const std::string& prevalenceRange, const StaleCheck& stale);
+
+// "n = 398, c = 27"
+std::string DesignName(const ExplorerDesign& design);
+
+// The texts absentia-cli prints: the table as `table`, as `table --csv`, and
+// one design as `evaluate`.
+std::string TableText(const std::vector<DesignFigures>& designs, const TableFigures& table);
+std::string TableCsv(const std::vector<DesignFigures>& designs, const TableFigures& table);
+std::string DesignText(const DesignFigures& design, const TableFigures& table);
+
+// A point of a curve as hovering shows it, its probability as `curve` prints
+// it: "n = 398, c = 27: prevalence 5%, P(declared free) 0.048925".
+std::string PointText(const ExplorerDesign& design, const OperatingPoint& point);
+
+}  // namespace Absentia

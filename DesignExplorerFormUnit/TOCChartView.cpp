@@ -1,0 +1,205 @@
+#include "TOCChartView.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The chosen design first, then the compared ones: told apart by colour
+// alone, so each colour differs in lightness too.
+const QColor CurveColours[] = {QColor(0x1f, 0x4e, 0x9c), QColor(0xd9, 0x6c, 0x1b),
+                               QColor(0x2e, 0x8b, 0x57), QColor(0x8e, 0x44, 0xad)};
+
+
+}  // namespace
+
+TOCChartView::TOCChartView(QWidget* parent) : QChartView(parent) {
+    setObjectName("OCChartView");
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->setTitle("Operating characteristic: P(declared free) against the true prevalence");
+    connect(chart(), &QChart::plotAreaChanged, this, &TOCChartView::PlaceMarkLabels);
+}
+
+void TOCChartView::Clear() {
+    QToolTip::hideText();
+    FCurveSeries.clear();
+    for (const MarkLabel& label : FMarkLabels) delete label.Item;
+    FMarkLabels.clear();
+    chart()->removeAllSeries();
+    for (QAbstractAxis* axis : chart()->axes()) {
+        chart()->removeAxis(axis);
+        delete axis;
+    }
+    FFigures = {};
+}
+
+void TOCChartView::ShowCurves(const Absentia::CurveFigures& figures) {
+    Clear();
+    FFigures = figures;
+    if (figures.Curves.empty() || figures.Curves.front().Points.empty()) return;
+    const auto& points = figures.Curves.front().Points;
+    double from = points.front().Prevalence.Percent;
+    double to = points.back().Prevalence.Percent;
+    // A single prevalence still gets an axis of some width.
+    if (!(to > from)) {
+        to = std::min(100.0, from + 1.0);
+        from = std::max(0.0, to - 1.0);
+    }
+    SetAxes(from, to);
+    for (std::size_t i = 0; i < figures.Curves.size(); ++i) AddCurve(figures.Curves[i], int(i));
+    AddMarks(from, to);
+    PlaceMarkLabels();
+}
+
+void TOCChartView::SetAxes(double fromPercent, double toPercent) {
+    auto* x = new QValueAxis;
+    x->setObjectName("PrevalenceAxis");
+    x->setTitleText("True prevalence (%)");
+    x->setRange(fromPercent, toPercent);
+    x->setLabelFormat("%g");
+    x->applyNiceNumbers();
+    auto* y = new QValueAxis;
+    y->setObjectName("ProbabilityAxis");
+    y->setTitleText("P(declared free)");
+    y->setRange(0.0, 1.0);
+    y->setTickCount(11);
+    y->setLabelFormat("%.1f");
+    chart()->addAxis(x, Qt::AlignBottom);
+    chart()->addAxis(y, Qt::AlignLeft);
+}
+
+QLineSeries* TOCChartView::AddLine(const QString& name, const QPen& pen, const QList<QPointF>& points) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(pen);
+    series->append(points);
+    chart()->addSeries(series);
+    for (QAbstractAxis* axis : chart()->axes()) series->attachAxis(axis);
+    return series;
+}
+
+void TOCChartView::AddCurve(const Absentia::DesignCurve& curve, int index) {
+    QList<QPointF> points;
+    for (const Absentia::OperatingPoint& point : curve.Points)
+        points.append({point.Prevalence.Percent, point.PDeclaredFree});
+    QPen pen(CurveColours[index % std::size(CurveColours)]);
+    pen.setWidthF(index == 0 ? 2.5 : 2.0);
+    QLineSeries* series = AddLine(QString::fromStdString(Absentia::DesignName(curve.Design)), pen, points);
+    series->setObjectName(QString("Curve%1").arg(index));
+    connect(series, &QLineSeries::hovered, this, [this, index](const QPointF& point, bool state) {
+        const QString text = state ? HoverText(index, point.x()) : QString();
+        if (text.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(QCursor::pos(), text, this);
+        emit PointHovered(text);
+    });
+    FCurveSeries.append(series);
+}
+
+// The marks stay out of the legend, which names the designs; each is
+// labelled beside its line instead.
+void TOCChartView::AddMark(const QString& name, const QString& label, const QColor& colour,
+                           Qt::PenStyle style, const QList<QPointF>& line, Qt::Corner labelCorner,
+                           double labelHeight) {
+    QPen pen(colour);
+    pen.setWidthF(1.5);
+    pen.setStyle(style);
+    QLineSeries* series = AddLine(label, pen, line);
+    series->setObjectName(name);
+    for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(false);
+    auto* item = new QGraphicsSimpleTextItem(label, chart());
+    item->setBrush(colour);
+    FMarkLabels.append({item, {line.back().x(), labelHeight}, labelCorner});
+}
+
+void TOCChartView::AddMarks(double fromPercent, double toPercent) {
+    if (FFigures.DesignPrevalence) {
+        const double p = FFigures.DesignPrevalence->Percent;
+        if (p >= fromPercent && p <= toPercent)
+            AddMark("DesignPrevalenceMark",
+                    QString("design prevalence %1%").arg(QString::fromStdString(FFigures.DesignPrevalence->Text)),
+                    Qt::darkGray, Qt::DashLine, {{p, 0.0}, {p, 1.0}}, Qt::TopLeftCorner, 0.75);
+    }
+    if (FFigures.Levels) {
+        const double specificityTarget = static_cast<double>(1.0L - FFigures.Levels->Beta);
+        const double alpha = FFigures.Levels->Alpha;
+        AddMark("BetaMark",
+                QString("1 − beta, beta %1: herd specificity target")
+                    .arg(QString::fromStdString(FFigures.Targets.Beta)),
+                QColor(0x00, 0x70, 0x00), Qt::DotLine,
+                {{fromPercent, specificityTarget}, {toPercent, specificityTarget}}, Qt::BottomRightCorner,
+                specificityTarget);
+        AddMark("AlphaMark",
+                QString("alpha %1: herd sensitivity target 1 − alpha")
+                    .arg(QString::fromStdString(FFigures.Targets.Alpha)),
+                QColor(0xc0, 0x00, 0x00), Qt::DotLine, {{fromPercent, alpha}, {toPercent, alpha}},
+                Qt::BottomRightCorner, alpha);
+    }
+}
+
+// The design prevalence is labelled to the right of its line, where every
+// curve that meets alpha has come down; the levels above the right end of
+// theirs.
+void TOCChartView::PlaceMarkLabels() {
+    constexpr qreal Gap = 4;
+    for (const MarkLabel& label : FMarkLabels) {
+        const QPointF at = chart()->mapToPosition(label.Anchor);
+        const QRectF box = label.Item->boundingRect();
+        if (label.Corner == Qt::TopLeftCorner) label.Item->setPos(at.x() + Gap, at.y());
+        else label.Item->setPos(at.x() - box.width() - Gap, at.y() - box.height() - 1);
+    }
+}
+
+QStringList TOCChartView::MarkTexts() const {
+    QStringList texts;
+    for (const MarkLabel& label : FMarkLabels) texts << label.Item->text();
+    return texts;
+}
+
+QString TOCChartView::HoverText(int curve, double percent) const {
+    if (curve < 0 || std::size_t(curve) >= FFigures.Curves.size()) return {};
+    const Absentia::DesignCurve& shown = FFigures.Curves[std::size_t(curve)];
+    if (shown.Points.empty()) return {};
+    const auto nearest = std::min_element(
+        shown.Points.begin(), shown.Points.end(), [percent](const auto& a, const auto& b) {
+            return std::abs(a.Prevalence.Percent - percent) < std::abs(b.Prevalence.Percent - percent);
+        });
+    return QString::fromStdString(Absentia::PointText(shown.Design, *nearest));
+}
+
+QImage TOCChartView::Image() {
+    QImage image(size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    render(&painter);
+    return image;
+}
+
+bool TOCChartView::SavePng(const QString& path) { return Image().save(path, "PNG"); }
+
+bool TOCChartView::SaveSvg(const QString& path) {
+    QSvgGenerator generator;
+    generator.setFileName(path);
+    generator.setSize(size());
+    generator.setViewBox(rect());
+    generator.setResolution(logicalDpiX());
+    generator.setTitle("Operating characteristic");
+    QPainter painter;
+    if (!painter.begin(&generator)) return false;
+    render(&painter);
+    return painter.end();
+}

@@ -1,0 +1,15 @@
+# The design explorer window (Qt): the table of designs, the operating
+# characteristic plot (Qt Charts) and its SVG export (Qt SVG).
+add_library(DesignExplorerForm STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/TDesignExplorerForm.h
+  ${CMAKE_CURRENT_LIST_DIR}/TDesignExplorerForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TDesignTableModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TDesignTableModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TDesignFilterModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TDesignFilterModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TOCChartView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TOCChartView.cpp
+)
+target_include_directories(DesignExplorerForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(DesignExplorerForm PUBLIC
+  DesignExplorerLogic OrvantaMasterForm Qt6::Widgets Qt6::Charts Qt6::Concurrent Qt6::Svg)
