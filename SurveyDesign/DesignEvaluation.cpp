@@ -1,16 +1,14 @@
 #include "DesignEvaluation.h"
 
+#include "ClampedProbability.h"
 #include "SampleSizeSearch.h"
 
 namespace Absentia {
 
 namespace {
 
-// A sum that rounding carried past 1 has the complement 0, not a negative
-// one that would print as "-0.000000".
-double OneMinus(double probability) {
-    return probability >= 1.0 ? 0.0 : static_cast<double>(1.0L - probability);
-}
+// The complement of a probability already clamped to [0, 1] is in [0, 1] too.
+double OneMinus(double probability) { return static_cast<double>(1.0L - probability); }
 
 }  // namespace
 
@@ -20,7 +18,7 @@ bool MeetsBeta(double herdSpecificity, double beta) { return herdSpecificity >= 
 
 double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, SumRoute route) {
     double running = 0.0;
-    return DiseaseFreeBelow(c + 1, n, Sens, Spec, running, {}, route);
+    return ClampedProbability(DiseaseFreeBelow(c + 1, n, Sens, Spec, running, {}, route));
 }
 
 DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, int32_t c,
@@ -33,11 +31,12 @@ DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, in
     // evaluates to its figures to the last bit; MeetsAlpha and MeetsBeta
     // compare with alpha + 0.0001 and 1 - beta.
     const long double alpha = levels.Alpha;
-    figures.TypeIError = DiseasedUpTo(population, n, c, running,
-                                      {alpha - SearchTolerance, alpha, alpha + SearchTolerance});
+    figures.TypeIError = ClampedProbability(DiseasedUpTo(
+        population, n, c, running, {alpha - SearchTolerance, alpha, alpha + SearchTolerance}));
     figures.HerdSensitivity = OneMinus(figures.TypeIError);
-    figures.HerdSpecificity = DiseaseFreeBelow(c + 1, n, population.Sens, population.Spec, running,
-                                               {1.0L - levels.Beta}, population.Settings.Sums);
+    figures.HerdSpecificity = ClampedProbability(DiseaseFreeBelow(
+        c + 1, n, population.Sens, population.Spec, running, {1.0L - levels.Beta},
+        population.Settings.Sums));
     figures.TypeIIError = OneMinus(figures.HerdSpecificity);
     figures.MeetsAlpha = MeetsAlpha(figures.TypeIError, levels.Alpha);
     figures.MeetsBeta = MeetsBeta(figures.HerdSpecificity, levels.Beta);

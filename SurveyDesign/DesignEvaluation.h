@@ -3,6 +3,8 @@
 // population declared free when c or fewer of them react. The figures are the
 // ones the sample-size search reports for the design it finds, formed with the
 // same sums, so that a found design evaluates to the figures the search gave.
+// Every figure is a probability: a sum that rounding carried a hair outside
+// [0, 1] is clamped to it, so no complement is negative.
 
 #include <cstdint>
 
@@ -15,9 +17,9 @@ struct DesignFigures {
     int32_t SampleSize = 0;
     int32_t Cutpoint = 0;
     double TypeIError = 0.0;       // diseased population: probability of 0..c reactors
-    double HerdSensitivity = 0.0;  // 1 - TypeIError, 0 for a TypeIError of 1 or more
+    double HerdSensitivity = 0.0;  // 1 - TypeIError
     double HerdSpecificity = 0.0;  // disease-free population: probability of 0..c reactors
-    double TypeIIError = 0.0;      // 1 - HerdSpecificity, likewise never below 0
+    double TypeIIError = 0.0;      // 1 - HerdSpecificity
     bool MeetsAlpha = false;
     bool MeetsBeta = false;
 };
@@ -31,7 +33,7 @@ bool MeetsAlpha(double typeIError, double alpha);
 // longer below 1 - beta; a design meets beta on the same terms.
 bool MeetsBeta(double herdSpecificity, double beta);
 
-// The disease-free probability of 0..c reactors in a sample of n units.
+// The disease-free probability of 0..c reactors in a sample of n units, in [0, 1].
 double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec,
                        SumRoute route = SumRoute::OnePass);
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ClampedProbability.h"
 #include "DesignEvaluation.h"
 #include "InputChecks.h"
 #include "PrevalenceConversion.h"
@@ -15,7 +16,7 @@ double PDeclaredFree(DiseasedPopulation population, int32_t n, int32_t c) {
     if (population.Prev == 0.0)
         return DiseaseFreeUpTo(n, c, population.Sens, population.Spec, population.Settings.Sums);
     double running = 0.0;
-    return DiseasedUpTo(population, n, c, running);
+    return ClampedProbability(DiseasedUpTo(population, n, c, running));
 }
 
 }  // namespace

@@ -1,19 +1,14 @@
 #include "SurveyLikelihoods.h"
 
-#include <algorithm>
-
 #include "GetProb.h"
 
 namespace Absentia {
 
 using SurveyStats::Extended;
 
-Extended ClampedProbability(Extended probability) {
-    return std::clamp(probability, 0.0L, 1.0L);
-}
-
 SurveyLikelihoods DeclaredFreeLikelihoods(const DesignFigures& design) {
-    return {ClampedProbability(design.HerdSpecificity), ClampedProbability(design.TypeIError)};
+    return {ClampedProbability<Extended>(design.HerdSpecificity),
+            ClampedProbability<Extended>(design.TypeIError)};
 }
 
 SurveyLikelihoods ReactorCountLikelihoods(const DiseasedPopulation& population, int32_t n,

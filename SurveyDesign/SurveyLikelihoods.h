@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "ClampedProbability.h"
 #include "DesignEvaluation.h"
 #include "ReactorSums.h"
 #include "SurveyStats.h"
@@ -32,9 +33,6 @@ struct SurveyOutcome {
     OutcomeBasis Basis = OutcomeBasis::DeclaredFree;
     int64_t Count = 0;  // the cut-point c, or the reactors x
 };
-
-// A sum or quotient that rounding carried a hair outside [0, 1], brought back.
-SurveyStats::Extended ClampedProbability(SurveyStats::Extended probability);
 
 // From the design's figures, each clamped to [0, 1]. D is the type I error
 // itself rather than 1 - SeH, into which a type I error below 6e-17 vanishes.

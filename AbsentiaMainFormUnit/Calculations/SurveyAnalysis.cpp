@@ -2,22 +2,11 @@
 
 #include <exception>
 
+#include "ClampedProbability.h"
 #include "InputLimits.h"
 #include "ReactorSums.h"
 
 namespace Absentia {
-
-namespace {
-
-// The disease-free sum is a probability; a sum that rounding carried past 1
-// (or anything not at least 0) is brought back into [0, 1]. The null sum is
-// kept as formed: the wording writes no minus sign before a zero.
-double ClampedProbability(double sum) {
-    if (!(sum >= 0.0)) return 0.0;
-    return sum > 1.0 ? 1.0 : sum;
-}
-
-}  // namespace
 
 std::string AnalysisInputsRefusal(const TypedPercentages& typed, int32_t population,
                                   int32_t sampleSize, int32_t reactors, const CalcSettings& settings) {
@@ -48,6 +37,7 @@ AnalysisOutcome AnalyseSurvey(const AnalysisInputs& in) {
         DiseasedUpTo(diseased, in.SamSize, in.NumReactors, outcome.CumProb, {in.Alpha});
         DiseaseFreeBelow(in.NumReactors, in.SamSize, in.Sens, in.Spec, outcome.DisFreeProb,
                          {1.0L - in.Beta}, in.Settings.Sums);
+        // The null sum is kept as formed: the wording writes no minus sign before a zero.
         outcome.DisFreeProb = ClampedProbability(outcome.DisFreeProb);
         outcome.Kind = OutcomeKind::Result;
     } catch (const std::exception& error) {

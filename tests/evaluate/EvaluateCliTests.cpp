@@ -90,6 +90,22 @@ TEST(CliEvaluate, CsvIsAHeaderAndOneRowWithTheJsonFigures) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(std::stod(row[2 + i]), design[keys[i]].get<double>()) << keys[i];
 }
 
+// Every count taken: the type I sum comes to 1.0000000000000009 before it is
+// clamped, and its complement once printed as -0.000000 (-8.88e-16 in CSV).
+TEST(CliEvaluate, FiguresAreProbabilities) {
+    const std::string args = "evaluate --sens 90 --spec 95 --prev 5 --pop 1000 --sample 10 --cutpoint 10";
+    const CliRun text = RunCli(args);
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    EXPECT_NE(text.Out.find("Type I error            1.000000\n"
+                            "Herd-level sensitivity  0.000000\n"
+                            "Herd-level specificity  1.000000\n"
+                            "Type II error           0.000000\n"),
+              std::string::npos)
+        << text.Out;
+    EXPECT_EQ(Lines(RunCli(args + " --csv").Out).at(1),
+              "10,10,1,0,1,0,false,true,Hypergeometric Exact Probability");
+}
+
 TEST(CliTable, TextMarksTheDesignsThatMeetBoth) {
     const CliRun run =
         RunCli(std::string("table ") + LargePopulation + " --sample 395:400:5 --cutpoint 26:27");

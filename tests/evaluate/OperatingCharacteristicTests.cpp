@@ -73,6 +73,25 @@ TEST(OperatingCharacteristic, MeetsTheDesignFiguresAtZeroAndAtTheDesignPrevalenc
     EXPECT_EQ(curve[1].PDeclaredFree, design.TypeIError);
 }
 
+// With c = n every sample is declared free: P is 1 at every prevalence (the
+// approximation's only nearly), though rounding carries some of the sums a
+// hair past it.
+TEST(OperatingCharacteristic, EveryPointIsAProbability) {
+    for (FormulaChoice formula :
+         {FormulaChoice::ModHyperExact, FormulaChoice::ModBinomApprox, FormulaChoice::SimpleBinomial})
+        for (const int32_t n : {10, 25, 60}) {
+            SCOPED_TRACE(testing::Message() << "formula " << static_cast<int>(formula) << ", n " << n);
+            for (const OperatingPoint& point : OperatingCharacteristic(
+                     1000, 0.9, 0.95, WithFormula(formula), n, n, Prevalences("0:100:2.5"))) {
+                EXPECT_GE(point.PDeclaredFree, 0.0) << point.Prevalence.Text;
+                EXPECT_LE(point.PDeclaredFree, 1.0) << point.Prevalence.Text;
+                if (formula != FormulaChoice::ModBinomApprox) {
+                    EXPECT_NEAR(point.PDeclaredFree, 1.0, 1e-12) << point.Prevalence.Text;
+                }
+            }
+        }
+}
+
 TEST(OperatingCharacteristic, AboveTheThresholdTheBinomialTakesThePrevalence) {
     const std::vector<OperatingPoint> curve =
         OperatingCharacteristic(100000, 0.9, 0.95, CalcSettings{}, 398, 27, Prevalences("5"));
