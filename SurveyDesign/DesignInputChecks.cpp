@@ -50,6 +50,8 @@ string DesignInputsRefusal(const TypedPercentages& typed, const CalcSettings& se
     for (const string& reason : {PercentagesRefusal(typed), ErrorLevelsRefusal(settings),
                                  PopulationRefusal(population),
                                  DiseasedUnitsRefusal(settings.D, population),
+                                 NonNegativeRefusal(FieldLabels::InfPopThreshold,
+                                                    settings.InfPopThreshold),
                                  FinitePopulationRefusal(population, settings)})
         if (!reason.empty()) return reason;
     return {};
@@ -60,7 +62,9 @@ string CurveInputsRefusal(const TypedPercentages& typed, int32_t population,
     for (const string& reason :
          {PercentageRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
           PercentageRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
-          PopulationRefusal(population), FinitePopulationRefusal(population, settings)})
+          PopulationRefusal(population),
+          NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
+          FinitePopulationRefusal(population, settings)})
         if (!reason.empty()) return reason;
     return {};
 }

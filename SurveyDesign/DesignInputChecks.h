@@ -16,14 +16,15 @@
 namespace Absentia {
 
 // As the search checks them: the three percentages, alpha and beta, the
-// population; then the number of diseased units of the settings, and the
-// population the settings would send to a finite-population formula.
+// population; then the number of diseased units of the settings, a negative
+// threshold, and the population the settings would send to a
+// finite-population formula.
 std::string DesignInputsRefusal(const TypedPercentages& typed, const CalcSettings& settings,
                                 int32_t population);
 
 // An operating characteristic has no design prevalence: the test and the
-// population, and the population the settings would send to a
-// finite-population formula.
+// population, a negative threshold, and the population the settings would
+// send to a finite-population formula.
 std::string CurveInputsRefusal(const TypedPercentages& typed, int32_t population,
                                const CalcSettings& settings);
 

@@ -55,6 +55,8 @@ int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     settings.Formula = o.FormulaChoice();
     settings.InfPopThreshold = o.Threshold;
     settings.D = o.Diseased;
+    if (refusal.empty())
+        refusal = Absentia::NonNegativeRefusal(Absentia::FieldLabels::InfPopThreshold, o.Threshold);
     if (refusal.empty()) refusal = Absentia::FinitePopulationRefusal(o.Pop, settings);
     if (!refusal.empty()) return RefuseInput(err, refusal);
     double probability = 0.0;

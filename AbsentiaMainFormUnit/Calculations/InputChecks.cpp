@@ -19,10 +19,12 @@ std::string PrevalenceRefusal(const std::string& text,
 
 std::string ErrorLevelRefusal(const char* label, const std::string& text) {
     const NumberHelpers::RealConversion converted = NumberHelpers::ConvertReal(text);
-    std::string reason = ConversionRefusal(label, text, converted);
-    if (reason.empty() && !(converted.Value > 0.0 && converted.Value < 1.0))
-        reason = std::string(label) + ": must be above 0 and below 1";
-    return reason;
+    if (std::string reason = ConversionRefusal(label, text, converted); !reason.empty()) return reason;
+    if (!(converted.Value > 0.0 && converted.Value < 1.0))
+        return std::string(label) + ": must be above 0 and below 1";
+    if (converted.Value >= MaxErrorLevel)
+        return std::string(label) + ": must be below " + MaxErrorLevelText;
+    return {};
 }
 
 std::string FirstOf(std::initializer_list<std::string> reasons) {
@@ -99,6 +101,11 @@ std::string ErrorLevelsRefusal(const CalcSettings& settings) {
 std::string PopulationRefusal(int32_t population) {
     if (population >= 1) return {};
     return std::string(FieldLabels::Population) + ": must be at least 1";
+}
+
+std::string NonNegativeRefusal(const char* label, int32_t value) {
+    if (value >= 0) return {};
+    return std::string(label) + ": must not be negative";
 }
 
 std::string SurveyCountsRefusal(int32_t population, int32_t sampleSize, int32_t reactors) {

@@ -60,7 +60,13 @@ std::string PercentageRefusal(const char* label, const std::string& text,
 // Sensitivity and specificity in [0, 100], prevalence in (0, 100], each a number.
 std::string PercentagesRefusal(const TypedPercentages& typed);
 
-// alpha and beta each a number in the open interval (0, 1).
+// The largest error level is below it: within the tolerance of 0.0001 with
+// which the search accepts a type I error, a level of 0.9999 or more is met
+// by every design.
+inline constexpr double MaxErrorLevel = 0.9999;
+inline constexpr const char* MaxErrorLevelText = "0.9999";
+
+// alpha and beta each a number above 0 and below MaxErrorLevel.
 std::string ErrorLevelsRefusal(const CalcSettings& settings);
 
 // What the search and the analysis both take, as values: the population, the
@@ -77,6 +83,10 @@ SurveyInputs AcceptedSurveyInputs(const TypedPercentages& typed, int32_t populat
 
 // A population of at least one unit: an empty or negative one has no sample.
 std::string PopulationRefusal(int32_t population);
+
+// A whole number of the Options tab (Maximum Sample Size, Infinite Population
+// Threshold) that must not be negative; `label` names its field.
+std::string NonNegativeRefusal(const char* label, int32_t value);
 
 // A finished survey: 0 <= reactors <= sample size <= population.
 std::string SurveyCountsRefusal(int32_t population, int32_t sampleSize, int32_t reactors);

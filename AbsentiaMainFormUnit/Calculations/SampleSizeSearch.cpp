@@ -14,8 +14,9 @@ namespace {
 
 constexpr long double Tolerance = SearchTolerance;
 
-// The values that go with the sample size the search will report.
+// The candidate the search will report, with its own values.
 struct Recorded {
+    int64_t SampleSize = 0;
     int32_t Cutpoint = 0;
     double TypeIError = 0.0;
     double HerdSpecificity = 0.0;
@@ -41,7 +42,9 @@ public:
             outcome.Message = stopWarning_;
             return;
         }
-        CloseOnUpperBound();
+        // The bisection may end on a too-small n one below the upper bound:
+        // the answer is the last candidate that was large enough.
+        n_ = recorded_.SampleSize;
         int32_t c = CutPointForFinalSize();
         if (inputs_.Spec < 1.0) {
             SmallerSampleWithSmallerCutPoint(c);
@@ -70,10 +73,12 @@ private:
         stopped_ = true;
     }
 
+    // A prevalence that leaves no healthy unit starts at 10, but never above
+    // the population: a sample cannot hold more units than there are.
     void Start() {
         n_ = NumberHelpers::Round((1.0L - inputs_.Prev) * inputs_.PopSize);
         if (n_ == 0) n_ = 10;
-        n_ = std::min<int64_t>(n_, 50);
+        n_ = std::min<int64_t>({n_, 50, inputs_.PopSize});
         lower_ = 0;
         upper_ = inputs_.PopSize >= 50 ? 50 : n_;
         // An upper bound of 50 above the start value has not been evaluated
@@ -90,17 +95,17 @@ private:
         bool done = false;
         while (!done) {
             const CutPoint cut = Cut(n_, n_);
-            lastT_ = TypeI(n_, cut.Cutpoint);
-            AppendLine(n_, cut.Cutpoint, lastT_);
-            if (alpha_ - Tolerance < lastT_ && lastT_ < alpha_ + Tolerance) {
-                recorded_ = {cut.Cutpoint, lastT_, cut.HerdSpecificity};
+            const double T = TypeI(n_, cut.Cutpoint);
+            AppendLine(n_, cut.Cutpoint, T);
+            if (alpha_ - Tolerance < T && T < alpha_ + Tolerance) {
+                recorded_ = {n_, cut.Cutpoint, T, cut.HerdSpecificity};
                 done = true;
-            } else if (lastT_ > alpha_) {
+            } else if (T > alpha_) {
                 done = TooSmall();
             } else {
                 upper_ = n_;
                 upperEvaluated_ = true;
-                recorded_ = {cut.Cutpoint, lastT_, cut.HerdSpecificity};
+                recorded_ = {n_, cut.Cutpoint, T, cut.HerdSpecificity};
                 if (upper_ - lower_ < 2) done = true;
                 else n_ = Midpoint();
             }
@@ -135,45 +140,41 @@ private:
         return false;
     }
 
-    // When the bisection closed on a too-small n one below the upper bound,
-    // the upper bound is the answer and its values are the recorded ones.
-    void CloseOnUpperBound() {
-        if (lastT_ > alpha_ + Tolerance && n_ < inputs_.PopSize) n_ = n_ + 1;
-    }
-
     // Phase 2.
     int32_t CutPointForFinalSize() {
         return inputs_.Spec < 1.0 ? Cut(n_, n_).Cutpoint : 0;
     }
 
     // Phase 3: a smaller sample whose own cut-point is below the current one.
-    // Never below a sample of 0 units, which an alpha near 1 would reach.
+    // Never below one unit: a survey of no units is no answer, though an
+    // alpha near 1 would accept it.
     void SmallerSampleWithSmallerCutPoint(int32_t& c) {
-        if (n_ < 1) return;
-        do {
+        while (n_ > 1) {
             int64_t m = n_;
             CutPoint cut;
             do {
                 --m;
                 cut = Cut(m, m - 1);
-            } while (!(cut.Cutpoint < c || cut.Cutpoint == 0 || m == 0));
+            } while (!(cut.Cutpoint < c || cut.Cutpoint == 0 || m == 1));
             const double T = TypeI(m, cut.Cutpoint);
             if (!(T < alpha_ + Tolerance)) return;
             n_ = m;
             c = cut.Cutpoint;
-            recorded_ = {c, T, cut.HerdSpecificity};
+            recorded_ = {m, c, T, cut.HerdSpecificity};
             smallerFound_ = true;
             AppendLine(n_, c, T);
-        } while (n_ > 1);
+        }
     }
 
-    // Phase 4: fewer units at the same cut-point while the type I sum allows.
-    // The herd-level specificity stays that of the cut-point's sample size.
+    // Phase 4: fewer units at the same cut-point while the type I sum allows,
+    // down to one unit. The herd-level specificity stays that of the
+    // cut-point's sample size.
     void TrimAtFixedCutPoint(int32_t c) {
-        for (int64_t m = n_ - 1; m >= 0; --m) {
+        for (int64_t m = n_ - 1; m >= 1; --m) {
             const double T = TypeI(m, c);
             if (!(T < alpha_ + Tolerance)) return;
             n_ = m;
+            recorded_.SampleSize = m;
             recorded_.TypeIError = T;
             AppendLine(n_, c, T);
         }
@@ -181,7 +182,7 @@ private:
 
     TSSResult Result() const {
         TSSResult result;
-        result.SampleSize = static_cast<int32_t>(n_);
+        result.SampleSize = static_cast<int32_t>(recorded_.SampleSize);
         result.Cutpoint = recorded_.Cutpoint;
         result.Population = inputs_.PopSize;
         result.TypeIError = recorded_.TypeIError;
@@ -202,7 +203,6 @@ private:
     int64_t lower_ = 0;
     int64_t upper_ = 0;
     bool upperEvaluated_ = false;
-    double lastT_ = 0.0;
     Recorded recorded_;
     double* cumProb_ = nullptr;
     bool stopped_ = false;
@@ -216,7 +216,9 @@ std::string SampleSizeInputsRefusal(const TypedPercentages& typed, int32_t popul
                                     const CalcSettings& settings) {
     for (const std::string& reason :
          {PercentagesRefusal(typed), ErrorLevelsRefusal(settings), PopulationRefusal(population),
+          NonNegativeRefusal(FieldLabels::MaxSampleSize, settings.MaxSampleSize),
           MaxSearchSampleSizeRefusal(settings.MaxSampleSize),
+          NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
           FinitePopulationRefusal(population, settings)})
         if (!reason.empty()) return reason;
     return {};

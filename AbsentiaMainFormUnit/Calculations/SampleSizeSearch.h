@@ -5,7 +5,11 @@
 // type II error (more than c reactors in a disease-free population) at most
 // beta. It doubles n, bisects, and then tries smaller samples with smaller
 // cut-points and fewer units at the same cut-point; every candidate it
-// evaluates or accepts becomes one iteration line.
+// evaluates or accepts becomes one iteration line. No candidate holds more
+// units than the population or fewer than one; when the whole population
+// does not meet both levels the search stops with
+// UnableAtWholePopulationMessage. The result's type I error and cut-point
+// are those of its own sample size.
 //
 // The typed inputs are converted and checked first (the Calculate button of
 // the Sample Size tab and absentia-cli do it alike), then the search runs on

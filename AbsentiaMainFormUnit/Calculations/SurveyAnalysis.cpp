@@ -13,6 +13,7 @@ std::string AnalysisInputsRefusal(const TypedPercentages& typed, int32_t populat
     for (const std::string& reason :
          {PercentagesRefusal(typed), ErrorLevelsRefusal(settings), PopulationRefusal(population),
           SurveyCountsRefusal(population, sampleSize, reactors),
+          NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
           FinitePopulationRefusal(population, settings),
           SampleSizeLimitRefusal(FieldLabels::SampleSize, sampleSize)})
         if (!reason.empty()) return reason;

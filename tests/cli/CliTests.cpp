@@ -93,6 +93,16 @@ TEST(CliSampleSize, StopWarningExitsWithThree) {
     EXPECT_EQ(doc["message"], "Unable to achieve required accuracy by sampling every unit");
 }
 
+// No design of at most 2 units meets both levels; 3 units of 2 were once the answer.
+TEST(CliSampleSize, NoSampleAboveThePopulation) {
+    const CliRun run = RunCli("sample-size --sens 90 --spec 95 --prev 100 --pop 2");
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Out,
+              "Iteration       n     Cutpoint      Probability\n"
+              "  1      2      1    0.190000\n"
+              "Unable to achieve required accuracy by sampling every unit\n");
+}
+
 TEST(CliSampleSize, TooLargeWarning) {
     const CliRun run = RunCli(
         "sample-size --sens 80 --spec 90 --prev 1 --pop 5000 --formula binomial --max-sample 3000 --json");
@@ -214,7 +224,20 @@ TEST(CliRefusal, InvalidInputWithTheReasonOnStderr) {
           Case{"sample-size --sens 90 --spec 95 --prev 5 --pop 100000 --max-sample 50001",
                "Invalid input\nMaximum Sample Size: must be at most 50000\n"},
           Case{"analyse --sens 90 --spec 95 --prev 5 --pop 1000000 --sample 100001 --reactors 2",
-               "Invalid input\nSurvey Sample Size: must be at most 100000\n"}}) {
+               "Invalid input\nSurvey Sample Size: must be at most 100000\n"},
+          // Once answered with a survey of no units.
+          Case{"sample-size --sens 90 --spec 95 --prev 5 --pop 1000 --alpha 0.99999",
+               "Invalid input\nType I Error Level (alpha): must be below 0.9999\n"},
+          Case{"analyse --sens 90 --spec 95 --prev 5 --pop 1000 --sample 20 --reactors 2 --beta 0.9999",
+               "Invalid input\nType II Error Level (beta): must be below 0.9999\n"},
+          Case{"sample-size --sens 90 --spec 95 --prev 5 --pop 1000 --max-sample -1",
+               "Invalid input\nMaximum Sample Size: must not be negative\n"},
+          Case{"sample-size --sens 90 --spec 95 --prev 5 --pop 1000 --threshold -1",
+               "Invalid input\nInfinite Population Threshold: must not be negative\n"},
+          Case{"analyse --sens 90 --spec 95 --prev 5 --pop 1000 --sample 20 --reactors 2 --threshold -10000",
+               "Invalid input\nInfinite Population Threshold: must not be negative\n"},
+          Case{"prob --pop 100 --diseased 10 --sample 20 --reactors 2 --sens 90 --spec 95 --threshold -1",
+               "Invalid input\nInfinite Population Threshold: must not be negative\n"}}) {
         SCOPED_TRACE(c.args);
         const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.Status, 1);

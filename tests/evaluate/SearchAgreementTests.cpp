@@ -92,5 +92,73 @@ TEST_P(SearchAgreement, HerdSpecificityAgreesWhereTheSearchFormedIt) {
 INSTANTIATE_TEST_SUITE_P(WorkedSearches, SearchAgreement, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The smallest cut-point whose herd-level specificity meets beta in a sample
+// of n units: the design of the whole population that the stop warning
+// speaks of.
+int32_t SmallestCutPointMeetingBeta(const DiseasedPopulation& population, int32_t n,
+                                    const ErrorLevels& levels) {
+    int32_t c = 0;
+    while (c < n && !EvaluateDesign(population, n, c, levels).MeetsBeta) ++c;
+    return c;
+}
+
+// Small populations at high prevalences, where a start value of 10 units once
+// lay above the population and a bisection bracket with it: every answer is a
+// design of 1 to N units whose type I error is the one evaluate gives, and
+// every other search stops because the whole population falls short.
+TEST(SearchInSmallPopulations, EveryAnswerIsAPossibleDesign) {
+    const struct {
+        const char *Sens, *Spec;
+    } tests[] = {{"90", "95"}, {"99", "99"}, {"70", "100"}};
+    const ErrorLevels levels{0.05, 0.05};
+    int results = 0, stops = 0;
+    for (const auto& test : tests)
+        for (FormulaChoice formula :
+             {FormulaChoice::ModHyperExact, FormulaChoice::ModBinomApprox, FormulaChoice::SimpleBinomial})
+            for (SumRoute route : {SumRoute::OnePass, SumRoute::TermByTerm})
+                for (int32_t N = 1; N <= 30; ++N)
+                    for (int prevalence = 50; prevalence <= 100; ++prevalence) {
+                        const std::string prev = std::to_string(prevalence);
+                        CalcSettings settings;
+                        settings.Formula = formula;
+                        settings.Sums = route;
+                        settings = WithDiseasedOf(settings, prev, N);
+                        const SampleSizeInputs inputs = AcceptedSampleSizeInputs(
+                            ConvertPercentages(test.Sens, test.Spec, prev), N, settings);
+                        const DiseasedPopulation population{N, inputs.Prev, inputs.Sens, inputs.Spec,
+                                                            inputs.Settings};
+                        const SearchRun run = RunSearchOn(inputs);
+                        SCOPED_TRACE(std::string("Se ") + test.Sens + " Sp " + test.Spec + " formula " +
+                                     std::to_string(static_cast<int>(formula)) + " route " +
+                                     std::to_string(static_cast<int>(route)) + " N " +
+                                     std::to_string(N) + " prev " + prev);
+                        for (const int n : run.SampleSizes()) {
+                            EXPECT_GE(n, 1);
+                            EXPECT_LE(n, N);
+                        }
+                        if (run.Outcome.Kind == OutcomeKind::Result) {
+                            ++results;
+                            const TSSResult& found = run.Outcome.Result;
+                            ASSERT_GE(found.SampleSize, 1);
+                            ASSERT_LE(found.SampleSize, N);
+                            ASSERT_GE(found.Cutpoint, 0);
+                            ASSERT_LE(found.Cutpoint, found.SampleSize);
+                            const DesignFigures design =
+                                EvaluateDesign(population, found.SampleSize, found.Cutpoint, levels);
+                            EXPECT_EQ(design.TypeIError, found.TypeIError);
+                            EXPECT_TRUE(design.MeetsAlpha);
+                        } else {
+                            ++stops;
+                            ASSERT_EQ(run.Outcome.Kind, OutcomeKind::StopWarning);
+                            EXPECT_EQ(run.Outcome.Message, UnableAtWholePopulationMessage);
+                            const int32_t c = SmallestCutPointMeetingBeta(population, N, levels);
+                            EXPECT_FALSE(EvaluateDesign(population, N, c, levels).MeetsAlpha) << "c " << c;
+                        }
+                    }
+    // Both ends occur, or the grid would test only one of them.
+    EXPECT_GT(results, 0);
+    EXPECT_GT(stops, 0);
+}
+
 }  // namespace
 }  // namespace AbsentiaTest

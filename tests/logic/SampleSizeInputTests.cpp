@@ -90,7 +90,34 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"90", "85", "2", "0.05", "-0.05",
                 "Type II Error Level (beta): must be above 0 and below 1"},
         Refusal{"90", "85", "2", "0.05", "1e999",
-                "Type II Error Level (beta): \"1e999\" is beyond the range of a number"}));
+                "Type II Error Level (beta): \"1e999\" is beyond the range of a number"},
+        // Within the search's tolerance of 0.0001 of 1 a survey of no units meets alpha.
+        Refusal{"90", "85", "2", "0.9999", "0.05", "Type I Error Level (alpha): must be below 0.9999"},
+        Refusal{"90", "85", "2", "0.99999", "0.05", "Type I Error Level (alpha): must be below 0.9999"},
+        Refusal{"90", "85", "2", "0.05", "0.9999", "Type II Error Level (beta): must be below 0.9999"},
+        Refusal{"90", "85", "2", "0.05", ".99995", "Type II Error Level (beta): must be below 0.9999"}));
+
+// The Options tab's spin fields take a sign; a negative maximum sample size or
+// threshold means nothing.
+TEST(SampleSizeHandler, NegativeOptionsAreRefused) {
+    const struct {
+        SpinField field;
+        const char* detail;
+    } cases[] = {
+        {SpinField::MaxSSSpinEdit, "Maximum Sample Size: must not be negative"},
+        {SpinField::InfPopSizeSpinEdit, "Infinite Population Threshold: must not be negative"},
+    };
+    for (const auto& k : cases) {
+        FakeMainForm form;
+        form.FillSampleSizeTab("90", "95", "5", 500);
+        form.Spins[k.field] = -1;
+        TCalcState state;
+        CalcButtonClick(form, state);
+        ASSERT_EQ(form.Messages.size(), 1u) << k.detail;
+        EXPECT_EQ(form.Messages[0].Detail, k.detail);
+        EXPECT_TRUE(form.Lines.empty());
+    }
+}
 
 TEST(SampleSizeHandler, RefusalKeepsTypedPercentagesInTheState) {
     FakeMainForm form;

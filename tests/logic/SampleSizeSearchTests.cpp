@@ -162,6 +162,37 @@ TEST_F(SampleSizeSearch, UnevaluatedUpperBoundTooSmallGoesOnDoubling) {
     ExpectStopped(Unable);
 }
 
+// A prevalence that leaves no healthy unit starts at 10 units, but never
+// above the population: (10, 2) of 2 units once bracketed the answer and the
+// search answered 3 units of 2, or 1 unit with the figures of 2.
+TEST_F(SampleSizeSearch, NoCandidateAboveThePopulation) {
+    const struct {
+        int32_t pop;
+        Lines lines;
+    } cases[] = {
+        {1, {"  1      1      1    1.000000"}},
+        {2, {"  1      2      1    0.190000"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.pop);
+        Calculate("90", "95", "100", k.pop);
+        EXPECT_EQ(run.Lines, k.lines);
+        ExpectStopped(Unable);
+    }
+}
+
+// The refusals keep alpha below 0.9999; the search itself never goes below
+// one unit, where an alpha within 0.0001 of 1 would take it.
+TEST_F(SampleSizeSearch, NeverBelowOneUnit) {
+    SampleSizeInputs inputs = AcceptedSampleSizeInputs(ConvertPercentages("90", "95", "5"), 1000,
+                                                       WithDiseasedOf({}, "5", 1000));
+    inputs.Alpha = 0.99999;
+    run = RunSearchOn(inputs);
+    ASSERT_EQ(run.Outcome.Kind, OutcomeKind::Result);
+    for (const int n : run.SampleSizes()) EXPECT_GE(n, 1);
+    EXPECT_EQ(run.Outcome.Result.SampleSize, 1);
+}
+
 // The Calculate handler refuses a Maximum Sample Size above 50000, but the
 // search itself doubles in 64 bits: doubling 1677721600 would wrap a 32-bit
 // integer; it must stop at the population instead. The last line is wider
