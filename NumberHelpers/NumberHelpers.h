@@ -4,6 +4,7 @@
 // formatting, and rounding with halves to even. Pure functions, no Qt.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace NumberHelpers {
@@ -22,6 +23,12 @@ struct RealConversion {
 // double ("1e400") has ErrorPos 0 and OutOfRange set; its Value is not usable,
 // and callers refuse it rather than store it.
 RealConversion ConvertReal(const std::string& text);
+
+// Decimal digits with an optional sign and nothing else, as the window's
+// spin fields take them: "010" is ten, "+5" is five; "", " 5", "0x10" and
+// "1e3" are no whole numbers. A value beyond 64 bits saturates at the nearer
+// limit, so that a caller refuses it as beyond its own bounds.
+std::optional<int64_t> ConvertWholeNumber(const std::string& text);
 
 // Fixed notation with `decimals` decimals, left-padded with blanks to `width`.
 // Digits are first rounded to nearest at 17 decimals (below 10) or 18

@@ -1,7 +1,6 @@
 #include "DesignRanges.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -34,14 +33,6 @@ std::string TooLong(const char* label) {
     return std::string(label) + ": more than " + std::to_string(MaxRangeRows) + " values";
 }
 
-std::optional<int64_t> WholeNumber(const std::string& part) {
-    int64_t value = 0;
-    const char* end = part.data() + part.size();
-    const auto [stop, error] = std::from_chars(part.data(), end, value);
-    if (part.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
 // A minus sign on any part, "-0" included: every count is at least 0.
 bool AnyMinus(const std::vector<std::string>& parts) {
     return std::any_of(parts.begin(), parts.end(),
@@ -52,7 +43,8 @@ bool AnyMinus(const std::vector<std::string>& parts) {
 std::string CountRangeRefusal(const char* label, bool minus, int64_t from, int64_t to, int64_t step) {
     const std::string name(label);
     if (minus) return name + ": must not be negative";
-    if (to > std::numeric_limits<int32_t>::max() || step > std::numeric_limits<int32_t>::max())
+    constexpr int64_t largest = std::numeric_limits<int32_t>::max();
+    if (from > largest || to > largest || step > largest)
         return name + ": beyond the largest whole number, 2147483647";
     if (from > to) return name + ": FROM must not exceed TO";
     if (step < 1) return name + ": STEP must be at least 1";
@@ -87,7 +79,8 @@ CountRangeParse ParseCountRange(const std::string& text, const char* label) {
     const std::vector<std::string> parts = RangeParts(text);
     std::vector<int64_t> numbers;
     for (const std::string& part : parts) {
-        const std::optional<int64_t> number = WholeNumber(part);
+        // Read as the whole-number options are: decimal, an optional sign, 64 bits saturated.
+        const std::optional<int64_t> number = NumberHelpers::ConvertWholeNumber(part);
         if (!number) break;
         numbers.push_back(*number);
     }

@@ -1,8 +1,10 @@
 #include "CommandOptions.h"
 
+#include <limits>
 #include <ostream>
 
 #include "InputChecks.h"
+#include "NumberHelpers.h"
 #include "PrevalenceConversion.h"
 
 namespace AbsentiaCli {
@@ -26,23 +28,22 @@ void AddFormulaOption(CLI::App& command, CommandOptions& o) {
 }
 
 void AddThresholdOption(CLI::App& command, CommandOptions& o) {
-    command
-        .add_option("--threshold", o.Threshold,
-                    "Infinite population threshold: populations at or above it use the "
-                    "simple binomial whatever the formula")
+    AddWholeNumberOption(command, "--threshold", o.Threshold,
+                         "Infinite population threshold: populations at or above it use the "
+                         "simple binomial whatever the formula")
         ->capture_default_str();
 }
 
 void AddErrorLevelOptions(CLI::App& command, CommandOptions& o) {
-    command.add_option("--alpha", o.Alpha, "Type I error level, above 0 and below 1")
+    command.add_option("--alpha", o.Alpha, "Type I error level, above 0 and below 0.9999")
         ->capture_default_str();
-    command.add_option("--beta", o.Beta, "Type II error level, above 0 and below 1")
+    command.add_option("--beta", o.Beta, "Type II error level, above 0 and below 0.9999")
         ->capture_default_str();
 }
 
 void AddDiseasedOption(CLI::App& command, CommandOptions& o) {
-    o.DiseasedOption = command.add_option(
-        "--diseased", o.Diseased,
+    o.DiseasedOption = AddWholeNumberOption(
+        command, "--diseased", o.Diseased,
         "Number of diseased units the finite-population formulas use "
         "[default: Round(pop x prev / 100)]");
 }
@@ -62,16 +63,16 @@ void AddPopulationOptions(CLI::App& command, CommandOptions& o) {
     AddTestOptions(command, o);
     command.add_option("--prev", o.Prev, "Design prevalence in percent, above 0 and at most 100")
         ->required();
-    command.add_option("--pop", o.Pop, "Population size")->required();
+    AddWholeNumberOption(command, "--pop", o.Pop, "Population size")->required();
 }
 
 // One design (n, c).
 void AddDesignOptions(CLI::App& command, CommandOptions& o) {
-    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
-    command
-        .add_option("--cutpoint", o.Cutpoint,
-                    "Cut-point c: the population is declared free with c or fewer reactors; "
-                    "0 to n")
+    AddWholeNumberOption(command, "--sample", o.Sample, "Sample size n, at most the population")
+        ->required();
+    AddWholeNumberOption(command, "--cutpoint", o.Cutpoint,
+                         "Cut-point c: the population is declared free with c or fewer reactors; "
+                         "0 to n")
         ->required();
 }
 
@@ -87,6 +88,30 @@ constexpr const char* RangeForm =
 
 }  // namespace
 
+WholeNumberRead ReadWholeNumber(const std::string& text) {
+    const std::optional<int64_t> number = NumberHelpers::ConvertWholeNumber(text);
+    const std::string quoted = Absentia::Quoted(text);
+    if (!number) return {std::nullopt, quoted + " is not a whole number in decimal digits"};
+    if (*number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
+        return {std::nullopt, quoted + " is beyond the whole numbers from -2147483648 to 2147483647"};
+    return {static_cast<int32_t>(*number), {}};
+}
+
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, int32_t& value,
+                                  const std::string& description) {
+    // CLI11 would read "010" as octal, "0x10" as hexadecimal and "" as 0: the
+    // text is checked here and handed on in plain decimal, which it reads as typed.
+    const CLI::Validator decimal(
+        [](std::string& text) {
+            const WholeNumberRead read = ReadWholeNumber(text);
+            if (!read.Value) return read.Refusal;
+            text = std::to_string(*read.Value);
+            return std::string();
+        },
+        "", "whole number");
+    return command.add_option(name, value, description)->transform(decimal);
+}
+
 Absentia::FormulaChoice CommandOptions::FormulaChoice() const {
     if (Formula == "approx") return Absentia::FormulaChoice::ModBinomApprox;
     if (Formula == "binomial") return Absentia::FormulaChoice::SimpleBinomial;
@@ -98,9 +123,8 @@ void AddSampleSizeOptions(CLI::App& command, CommandOptions& o) {
     AddDiseasedOption(command, o);
     AddFormulaOption(command, o);
     AddErrorLevelOptions(command, o);
-    command
-        .add_option("--max-sample", o.MaxSample,
-                    "Maximum sample size: the search doubles n only while it is below this")
+    AddWholeNumberOption(command, "--max-sample", o.MaxSample,
+                         "Maximum sample size: the search doubles n only while it is below this")
         ->capture_default_str();
     AddThresholdOption(command, o);
     AddJsonOption(command, o);
@@ -108,8 +132,9 @@ void AddSampleSizeOptions(CLI::App& command, CommandOptions& o) {
 
 void AddAnalyseOptions(CLI::App& command, CommandOptions& o) {
     AddPopulationOptions(command, o);
-    command.add_option("--sample", o.Sample, "Survey sample size n")->required();
-    command.add_option("--reactors", o.Reactors, "Number of positive reactors x found")->required();
+    AddWholeNumberOption(command, "--sample", o.Sample, "Survey sample size n")->required();
+    AddWholeNumberOption(command, "--reactors", o.Reactors, "Number of positive reactors x found")
+        ->required();
     AddDiseasedOption(command, o);
     AddFormulaOption(command, o);
     AddErrorLevelOptions(command, o);
@@ -118,11 +143,11 @@ void AddAnalyseOptions(CLI::App& command, CommandOptions& o) {
 }
 
 void AddProbOptions(CLI::App& command, CommandOptions& o) {
-    command.add_option("--pop", o.Pop, "Population size")->required();
-    command.add_option("--diseased", o.Diseased, "Number of diseased units in the population")
+    AddWholeNumberOption(command, "--pop", o.Pop, "Population size")->required();
+    AddWholeNumberOption(command, "--diseased", o.Diseased, "Number of diseased units in the population")
         ->required();
-    command.add_option("--sample", o.Sample, "Sample size n")->required();
-    command.add_option("--reactors", o.Reactors, "Number of positive reactors x")->required();
+    AddWholeNumberOption(command, "--sample", o.Sample, "Sample size n")->required();
+    AddWholeNumberOption(command, "--reactors", o.Reactors, "Number of positive reactors x")->required();
     AddTestOptions(command, o);
     o.PrevOption = command.add_option(
         "--prev", o.Prev, "Prevalence in percent, 0 to 100 [default: 100 x diseased / pop]");
@@ -158,7 +183,7 @@ void AddCurveOptions(CLI::App& command, CommandOptions& o) {
                     "Each row has Round(pop x prevalence / 100) diseased units, so --diseased "
                     "is not taken")
         ->required();
-    command.add_option("--pop", o.Pop, "Population size")->required();
+    AddWholeNumberOption(command, "--pop", o.Pop, "Population size")->required();
     AddDesignOptions(command, o);
     AddFormulaOption(command, o);
     AddThresholdOption(command, o);
@@ -167,13 +192,14 @@ void AddCurveOptions(CLI::App& command, CommandOptions& o) {
 
 void AddConfidenceOptions(CLI::App& command, CommandOptions& o) {
     AddPopulationOptions(command, o);
-    command.add_option("--sample", o.Sample, "Sample size n, at most the population")->required();
+    AddWholeNumberOption(command, "--sample", o.Sample, "Sample size n, at most the population")
+        ->required();
     CLI::Option_group* outcome =
         command.add_option_group("Outcome", "What the survey of every period found");
-    outcome->add_option("--cutpoint", o.Cutpoint,
-                        "Declared free: c or fewer reactors, c the cut-point, 0 to n");
+    AddWholeNumberOption(*outcome, "--cutpoint", o.Cutpoint,
+                         "Declared free: c or fewer reactors, c the cut-point, 0 to n");
     o.ReactorsOption =
-        outcome->add_option("--reactors", o.Reactors, "Exactly x reactors, 0 to n");
+        AddWholeNumberOption(*outcome, "--reactors", o.Reactors, "Exactly x reactors, 0 to n");
     outcome->require_option(1);
     AddDiseasedOption(command, o);
     AddFormulaOption(command, o);
@@ -184,7 +210,7 @@ void AddConfidenceOptions(CLI::App& command, CommandOptions& o) {
         .add_option("--intro", o.Intro,
                     "Probability of introduction per period, at least 0 and below 1")
         ->capture_default_str();
-    command.add_option("--periods", o.Periods, "Number of periods K, 1 to 1000")
+    AddWholeNumberOption(command, "--periods", o.Periods, "Number of periods K, 1 to 1000")
         ->capture_default_str();
     command.add_option("--target", o.Target, "Target confidence, above 0 and below 1")
         ->capture_default_str();

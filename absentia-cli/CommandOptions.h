@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "CalcSettings.h"
@@ -41,6 +42,20 @@ struct CommandOptions {
     bool ReactorsGiven() const { return ReactorsOption && ReactorsOption->count() > 0; }
     Absentia::FormulaChoice FormulaChoice() const;
 };
+
+// A whole number as typed for an option: decimal digits with an optional
+// sign, as the window's spin fields take them ("010" is ten), within 32 bits.
+struct WholeNumberRead {
+    std::optional<int32_t> Value;
+    std::string Refusal;  // why the text is no such number, when Value is empty
+};
+
+WholeNumberRead ReadWholeNumber(const std::string& text);
+
+// Adds an option that takes a whole number read by ReadWholeNumber; any other
+// text ("", "0x10", "1e3", " 5") is a usage error that names the option.
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, int32_t& value,
+                                  const std::string& description);
 
 void AddSampleSizeOptions(CLI::App& command, CommandOptions& options);
 void AddAnalyseOptions(CLI::App& command, CommandOptions& options);

@@ -1,6 +1,7 @@
 // Absentia::ParseCountRange on any text:
 //  - a range or a reason, never both, and the reason names the option;
-//  - an accepted text is FROM[:TO[:STEP]] in plain decimal digits, and the
+//  - an accepted text is FROM[:TO[:STEP]] in decimal digits, each part with
+//    an optional "+" (read as the whole-number options are), and the
 //    range holds those numbers (read independently), TO defaulting to FROM
 //    and STEP to 1;
 //  - 0 <= FROM <= TO, STEP >= 1, at most MaxRangeRows values, and the values
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Check(parsed.Refusal.rfind(std::string(Label) + ": ", 0) == 0, "the reason names the option", text);
         return 0;
     }
-    static const std::regex accepted(R"([0-9]+(:[0-9]+){0,2})");
-    Check(std::regex_match(text, accepted), "FROM[:TO[:STEP]] in plain digits", text);
+    static const std::regex accepted(R"(\+?[0-9]+(:\+?[0-9]+){0,2})");
+    Check(std::regex_match(text, accepted), "FROM[:TO[:STEP]] in decimal digits", text);
     const std::vector<long long> numbers = Numbers(text);
     const Absentia::CountRange& range = *parsed.Range;
     Check(range.From == numbers[0], "FROM as typed", text);

@@ -21,6 +21,10 @@ TEST(CountRange, Values) {
         {"0:10:5", {0, 5, 10}},
         {"0:11:5", {0, 5, 10}},  // TO off the steps is not reached
         {"7:7:3", {7}},
+        // Read as the whole-number options are: decimal digits with an optional sign.
+        {"+5", {5}},
+        {"08:010", {8, 9, 10}},
+        {"0:+4:+2", {0, 2, 4}},
     };
     for (const auto& k : cases) {
         const CountRangeParse parsed = ParseCountRange(k.text, RangeLabels::SampleSize);
@@ -46,7 +50,14 @@ TEST(CountRange, RefusedWithAReason) {
         {"1:5:-1", "Cut-point: must not be negative"},
         {"5:1", "Cut-point: FROM must not exceed TO"},
         {"1:5:0", "Cut-point: STEP must be at least 1"},
+        {"0x10", "Cut-point: \"0x10\"" + malformed},
+        {"1e3", "Cut-point: \"1e3\"" + malformed},
+        {"1:5 ", "Cut-point: \"1:5 \"" + malformed},
+        {"+-1:3", "Cut-point: \"+-1:3\"" + malformed},
         {"0:3000000000", "Cut-point: beyond the largest whole number, 2147483647"},
+        {"3000000000", "Cut-point: beyond the largest whole number, 2147483647"},
+        {"0:99999999999999999999", "Cut-point: beyond the largest whole number, 2147483647"},
+        {"0:5:99999999999999999999", "Cut-point: beyond the largest whole number, 2147483647"},
         {"0:100000", "Cut-point: more than 100000 values"},
     };
     for (const auto& k : cases) {
