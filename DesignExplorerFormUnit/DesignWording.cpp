@@ -78,7 +78,7 @@ std::string DesignTableText(const std::vector<DesignFigures>& designs, const Tar
 }
 
 std::string CurveCsv(const std::vector<OperatingPoint>& curve) {
-    std::string out = CsvLine({"prevalence", "diseased", "p_declared_free"});
+    std::string out = CsvLine({"prevalence_percent", "diseased", "p_declared_free"});
     for (const OperatingPoint& point : curve)
         out += CsvLine({CsvReal(point.Prevalence.Percent), std::to_string(point.Diseased),
                         CsvReal(point.PDeclaredFree)});

@@ -123,6 +123,11 @@ PrevalenceRangeParse ParsePrevalenceRange(const std::string& text) {
         long double value = from + i * static_cast<long double>(step);
         if (value > to) value = to;
         const std::string written = NumberHelpers::FormatSignificant(value, 15);
+        // Rows that print alike would be the same row repeated.
+        if (!parsed.Points.empty() && parsed.Points.back().Text == written)
+            return {{}, std::string(RangeLabels::Prevalence) +
+                            ": STEP too small: the values must differ when written with 15 "
+                            "significant digits, and " + written + " repeats"};
         parsed.Points.push_back({written, NumberHelpers::ConvertReal(written).Value});
     }
     return parsed;

@@ -52,7 +52,8 @@ struct PrevalenceRangeParse {
 
 // Percentages in [0, 100], each bound converted as a typed percentage is.
 // The last value is To when the steps reach it to within a billionth of a
-// step, so that rounding in the step does not drop it.
+// step, so that rounding in the step does not drop it. A step too small for
+// consecutive values to differ as written is refused.
 PrevalenceRangeParse ParsePrevalenceRange(const std::string& text);
 
 }  // namespace Absentia

@@ -15,13 +15,12 @@ namespace {
 using Absentia::OperatingPoint;
 
 // The prevalence in percent, as the range gave it, so that every row reads
-// diseased = Round(N x prevalence / 100).
-double Percent(const OperatingPoint& point) { return point.Prevalence.Percent; }
-
+// diseased = Round(N x prevalence_percent / 100); "prevalence" is a
+// proportion wherever it appears, so this key says its unit.
 void PrintJson(const std::vector<OperatingPoint>& curve, std::ostream& out) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const OperatingPoint& point : curve)
-        rows.push_back({{"prevalence", Percent(point)},
+        rows.push_back({{"prevalence_percent", point.Prevalence.Percent},
                         {"diseased", point.Diseased},
                         {"p_declared_free", point.PDeclaredFree}});
     out << DumpJson(rows) << '\n';

@@ -89,6 +89,9 @@ TEST(PrevalenceRange, ValuesWithoutRoundingDrift) {
     EXPECT_EQ(Texts(ParsePrevalenceRange("0:10:3")), (std::vector<std::string>{"0", "3", "6", "9"}));
     EXPECT_EQ(Texts(ParsePrevalenceRange("5")), (std::vector<std::string>{"5"}));
     EXPECT_EQ(Texts(ParsePrevalenceRange("98:100")), (std::vector<std::string>{"98", "99", "100"}));
+    // The finest step that 15 significant digits still tell apart at 1.
+    EXPECT_EQ(Texts(ParsePrevalenceRange("1:1.000000000000035:0.00000000000001")),
+              (std::vector<std::string>{"1", "1.00000000000001", "1.00000000000002", "1.00000000000003"}));
 }
 
 TEST(PrevalenceRange, RefusedWithAReason) {
@@ -105,6 +108,12 @@ TEST(PrevalenceRange, RefusedWithAReason) {
         {"0:10:0", "Prevalence: STEP must be above 0"},
         {"0:10:-1", "Prevalence: STEP must be above 0"},
         {"0:100:0.001", "Prevalence: more than 100000 values"},  // 100001 values
+        // 10001 values of which two print differently.
+        {"1:1.00000000000001:1e-18", "Prevalence: STEP too small: the values must differ when "
+                                     "written with 15 significant digits, and 1 repeats"},
+        {"50:50.0000000000001:0.00000000000001",
+         "Prevalence: STEP too small: the values must differ when written with 15 significant "
+         "digits, and 50 repeats"},
     };
     for (const auto& k : cases) {
         const PrevalenceRangeParse parsed = ParsePrevalenceRange(k.text);

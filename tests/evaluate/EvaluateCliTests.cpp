@@ -155,18 +155,19 @@ TEST(CliCurve, TextJsonAndCsv) {
     ASSERT_EQ(asJson.Status, 0) << asJson.Err;
     const json rows = json::parse(asJson.Out);
     ASSERT_EQ(rows.size(), 5u);
-    // The prevalence in percent, as the range gave it.
-    EXPECT_EQ(rows[1]["prevalence"], 0.5);
+    // The prevalence in percent, as the range gave it, named for its unit.
+    EXPECT_FALSE(rows[1].contains("prevalence"));
+    EXPECT_EQ(rows[1]["prevalence_percent"], 0.5);
     EXPECT_EQ(rows[1]["diseased"], 2);
     // No diseased unit among 50 of 500 when 2 are diseased: C(498, 50) / C(500, 50).
     EXPECT_NEAR(rows[1]["p_declared_free"].get<double>(), 0.8098196392785572, 1e-12);
-    EXPECT_EQ(asJson.Out.rfind(R"([{"prevalence":0,"diseased":0,"p_declared_free":1},)", 0), 0u) << asJson.Out;
+    EXPECT_EQ(asJson.Out.rfind(R"([{"prevalence_percent":0,"diseased":0,"p_declared_free":1},)", 0), 0u) << asJson.Out;
 
     const CliRun asCsv = RunCli(args + " --csv");
     ASSERT_EQ(asCsv.Status, 0) << asCsv.Err;
     const std::vector<std::string> lines = Lines(asCsv.Out);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "prevalence,diseased,p_declared_free");
+    EXPECT_EQ(lines[0], "prevalence_percent,diseased,p_declared_free");
     EXPECT_EQ(lines[1], "0,0,1");
 }
 
@@ -212,6 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Prevalence: must be between 0 and 100"},
         Refusal{"PrevalenceRangeTooLong", "curve --sens 90 --spec 95 --pop 500 --sample 50 --cutpoint 1 --prev 0:100:0.0005",
                 "Prevalence: more than 100000 values"},
+        Refusal{"PrevalenceStepTooSmall", "curve --sens 90 --spec 95 --pop 500 --sample 50 --cutpoint 1 --prev 1:1.00000000000001:1e-18",
+                "Prevalence: STEP too small: the values must differ when written with 15 significant digits, and 1 repeats"},
+        Refusal{"NegativeThreshold", "curve --sens 90 --spec 95 --pop 500 --sample 50 --cutpoint 1 --prev 0:10 --threshold -1",
+                "Infinite Population Threshold: must not be negative"},
+        Refusal{"CountRangeInHexadecimal", "table --sens 90 --spec 95 --prev 5 --pop 500 --sample 0x10 --cutpoint 1",
+                "Sample size: \"0x10\" is not FROM:TO[:STEP] with whole numbers"},
         Refusal{"CurveCutPointAboveSample", "curve --sens 90 --spec 95 --pop 500 --sample 50 --cutpoint 51 --prev 0:10",
                 "Cut-point: must not exceed the sample size"},
         // A population of millions below a raised threshold once ran for minutes.
