@@ -75,21 +75,26 @@ std::vector<int32_t> CountRange::Values() const {
     return values;
 }
 
-CountRangeParse ParseCountRange(const std::string& text, const char* label) {
+std::optional<std::vector<int64_t>> CountRangeNumbers(const std::string& text) {
     const std::vector<std::string> parts = RangeParts(text);
+    if (parts.empty()) return std::nullopt;
     std::vector<int64_t> numbers;
     for (const std::string& part : parts) {
-        // Read as the whole-number options are: decimal, an optional sign, 64 bits saturated.
         const std::optional<int64_t> number = NumberHelpers::ConvertWholeNumber(part);
-        if (!number) break;
+        if (!number) return std::nullopt;
         numbers.push_back(*number);
     }
-    if (parts.empty() || numbers.size() != parts.size())
-        return {std::nullopt, Malformed(label, text, "whole numbers")};
-    const int64_t from = numbers[0];
-    const int64_t to = numbers.size() > 1 ? numbers[1] : from;
-    const int64_t step = numbers.size() > 2 ? numbers[2] : 1;
-    if (std::string refusal = CountRangeRefusal(label, AnyMinus(parts), from, to, step); !refusal.empty())
+    return numbers;
+}
+
+CountRangeParse ParseCountRange(const std::string& text, const char* label) {
+    const std::optional<std::vector<int64_t>> numbers = CountRangeNumbers(text);
+    if (!numbers) return {std::nullopt, Malformed(label, text, "whole numbers")};
+    const int64_t from = (*numbers)[0];
+    const int64_t to = numbers->size() > 1 ? (*numbers)[1] : from;
+    const int64_t step = numbers->size() > 2 ? (*numbers)[2] : 1;
+    if (std::string refusal = CountRangeRefusal(label, AnyMinus(RangeParts(text)), from, to, step);
+        !refusal.empty())
         return {std::nullopt, refusal};
     return {CountRange{static_cast<int32_t>(from), static_cast<int32_t>(to), static_cast<int32_t>(step)},
             {}};

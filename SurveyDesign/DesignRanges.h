@@ -34,6 +34,11 @@ struct CountRangeParse {
     std::string Refusal;  // empty when Range holds the range
 };
 
+// The numbers of FROM[:TO[:STEP]], each read as a typed whole number is
+// (NumberHelpers::ConvertWholeNumber: decimal digits with an optional sign);
+// nothing when the text is not of that form. Their bounds are not checked.
+std::optional<std::vector<int64_t>> CountRangeNumbers(const std::string& text);
+
 // `label` names the option in the reason.
 CountRangeParse ParseCountRange(const std::string& text, const char* label);
 

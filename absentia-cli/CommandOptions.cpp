@@ -3,6 +3,7 @@
 #include <limits>
 #include <ostream>
 
+#include "DesignRanges.h"
 #include "InputChecks.h"
 #include "NumberHelpers.h"
 #include "PrevalenceConversion.h"
@@ -86,14 +87,41 @@ void AddDesignSettingOptions(CLI::App& command, CommandOptions& o) {
 constexpr const char* RangeForm =
     "FROM:TO[:STEP], whole numbers; a single number is a range of one; STEP defaults to 1";
 
+bool Within32Bits(int64_t number) {
+    return number >= std::numeric_limits<int32_t>::min() &&
+           number <= std::numeric_limits<int32_t>::max();
+}
+
+std::string Beyond32Bits(const std::string& text) {
+    return Absentia::Quoted(text) + " is beyond the whole numbers from -2147483648 to 2147483647";
+}
+
+// As a single whole number is: a range whose text is no FROM[:TO[:STEP]] of
+// decimal whole numbers within 32 bits is a usage error. Its bounds (not
+// negative, FROM <= TO, STEP >= 1, the length) are the core's to refuse.
+CLI::Option* AddCountRangeOption(CLI::App& command, const std::string& name, std::string& text,
+                                 const std::string& description) {
+    const CLI::Validator decimalRange(
+        [](const std::string& typed) {
+            const std::optional<std::vector<int64_t>> numbers = Absentia::CountRangeNumbers(typed);
+            if (!numbers)
+                return Absentia::Quoted(typed) +
+                       " is not FROM:TO[:STEP] with whole numbers in decimal digits";
+            for (const int64_t number : *numbers)
+                if (!Within32Bits(number)) return Beyond32Bits(typed);
+            return std::string();
+        },
+        "", "count range");
+    return command.add_option(name, text, description)->check(decimalRange);
+}
+
 }  // namespace
 
 WholeNumberRead ReadWholeNumber(const std::string& text) {
     const std::optional<int64_t> number = NumberHelpers::ConvertWholeNumber(text);
-    const std::string quoted = Absentia::Quoted(text);
-    if (!number) return {std::nullopt, quoted + " is not a whole number in decimal digits"};
-    if (*number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
-        return {std::nullopt, quoted + " is beyond the whole numbers from -2147483648 to 2147483647"};
+    if (!number)
+        return {std::nullopt, Absentia::Quoted(text) + " is not a whole number in decimal digits"};
+    if (!Within32Bits(*number)) return {std::nullopt, Beyond32Bits(text)};
     return {static_cast<int32_t>(*number), {}};
 }
 
@@ -165,11 +193,10 @@ void AddEvaluateOptions(CLI::App& command, CommandOptions& o) {
 
 void AddTableOptions(CLI::App& command, CommandOptions& o) {
     AddPopulationOptions(command, o);
-    command.add_option("--sample", o.SampleRange, std::string("Sample sizes: ") + RangeForm)
+    AddCountRangeOption(command, "--sample", o.SampleRange, std::string("Sample sizes: ") + RangeForm)
         ->required();
-    command
-        .add_option("--cutpoint", o.CutpointRange,
-                    std::string("Cut-points: ") + RangeForm + "; cut-points above n are left out")
+    AddCountRangeOption(command, "--cutpoint", o.CutpointRange,
+                        std::string("Cut-points: ") + RangeForm + "; cut-points above n are left out")
         ->required();
     AddDesignSettingOptions(command, o);
     AddOutputOptions(command, o, "a JSON array of rows");

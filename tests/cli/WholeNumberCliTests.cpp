@@ -28,6 +28,9 @@ const struct {
     {"--periods", "confidence --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --cutpoint 3 --periods VALUE"},
     {"--cutpoint", "confidence --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --cutpoint VALUE"},
     {"--reactors", "confidence --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --reactors VALUE"},
+    // A range of one value.
+    {"--sample", "table --sens 90 --spec 95 --prev 5 --pop 1000 --sample VALUE --cutpoint 1"},
+    {"--cutpoint", "table --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --cutpoint VALUE"},
 };
 
 std::string With(const char* command, const std::string& value) {
@@ -50,6 +53,35 @@ TEST(CliWholeNumbers, AnythingButDecimalDigitsIsAUsageErrorNamingTheOption) {
                 << run.Err;
             EXPECT_NE(run.Err.find("Usage: absentia-cli"), std::string::npos) << run.Err;
         }
+}
+
+// Each bound of a range is read as a whole-number option is; what the bounds
+// mean (order, step, length, sign) is refused with a reason instead.
+TEST(CliWholeNumbers, RangeBoundsAreWholeNumbersToo) {
+    const std::string table = "table --sens 90 --spec 95 --prev 5 --pop 1000 --cutpoint 1 --sample ";
+    const struct {
+        const char* range;
+        const char* firstLine;  // of stderr
+        int status;
+    } cases[] = {
+        {"10:x", "ERROR: ValidationError: --sample: \"10:x\" is not FROM:TO[:STEP] with whole numbers in decimal digits", 2},
+        {"0x10:0x20", "ERROR: ValidationError: --sample: \"0x10:0x20\" is not FROM:TO[:STEP] with whole numbers in decimal digits", 2},
+        {"10:20:", "ERROR: ValidationError: --sample: \"10:20:\" is not FROM:TO[:STEP] with whole numbers in decimal digits", 2},
+        {"1:2:3:4", "ERROR: ValidationError: --sample: \"1:2:3:4\" is not FROM:TO[:STEP] with whole numbers in decimal digits", 2},
+        {"'10: 20'", "ERROR: ValidationError: --sample: \"10: 20\" is not FROM:TO[:STEP] with whole numbers in decimal digits", 2},
+        {"10:2147483648", "ERROR: ValidationError: --sample: \"10:2147483648\" is beyond the whole numbers from -2147483648 to 2147483647", 2},
+        {"-5:10", "Invalid input", 1},
+        {"20:10", "Invalid input", 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.range);
+        const CliRun run = RunCli(table + k.range);
+        EXPECT_EQ(run.Status, k.status);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), k.firstLine);
+    }
+    // Leading zeros and a plus sign are decimal, as in a single number.
+    EXPECT_EQ(RunCli(table + "+010:012 --csv").Out, RunCli(table + "10:12 --csv").Out);
 }
 
 // Once C literals: 050 was 40 diseased units and 0300 a sample of 192.

@@ -203,8 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Type II Error Level (beta): must be above 0 and below 1"},
         Refusal{"DiseasedAbovePopulation", "evaluate --sens 90 --spec 95 --prev 5 --pop 500 --sample 50 --cutpoint 1 --diseased 501",
                 "Number of diseased units: must be between 0 and the population size"},
-        Refusal{"MalformedSampleRange", "table --sens 90 --spec 95 --prev 5 --pop 500 --sample 10:x --cutpoint 1",
-                "Sample size: \"10:x\" is not FROM:TO[:STEP] with whole numbers"},
         Refusal{"SampleRangeTooLong", "table --sens 90 --spec 95 --prev 5 --pop 100000 --sample 0:100000 --cutpoint 0",
                 "Sample size: more than 100000 values"},
         Refusal{"SampleRangeAbovePopulation", "table --sens 90 --spec 95 --prev 5 --pop 500 --sample 0:600 --cutpoint 0",
@@ -217,8 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Prevalence: STEP too small: the values must differ when written with 15 significant digits, and 1 repeats"},
         Refusal{"NegativeThreshold", "curve --sens 90 --spec 95 --pop 500 --sample 50 --cutpoint 1 --prev 0:10 --threshold -1",
                 "Infinite Population Threshold: must not be negative"},
-        Refusal{"CountRangeInHexadecimal", "table --sens 90 --spec 95 --prev 5 --pop 500 --sample 0x10 --cutpoint 1",
-                "Sample size: \"0x10\" is not FROM:TO[:STEP] with whole numbers"},
         Refusal{"CurveCutPointAboveSample", "curve --sens 90 --spec 95 --pop 500 --sample 50 --cutpoint 51 --prev 0:10",
                 "Cut-point: must not exceed the sample size"},
         // A population of millions below a raised threshold once ran for minutes.
