@@ -1,31 +1,17 @@
 #include "RegionClasses.h"
 
-#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "InputChecks.h"
+#include "NumberHelpers.h"
 
 namespace Absentia {
 
 namespace {
 
 constexpr int64_t Most32 = std::numeric_limits<int32_t>::max();
-
-// Decimal digits only: no sign, no blank, no "0x"; above Most32 a value stops
-// growing, so that a long run of digits cannot wrap.
-struct Digits {
-    bool WellFormed = false;
-    int64_t Value = 0;
-};
-
-Digits ReadDigits(const std::string& text) {
-    Digits digits{!text.empty(), 0};
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9') return {};
-        digits.Value = std::min<int64_t>(digits.Value * 10 + (ch - '0'), Most32 + 1);
-    }
-    return digits;
-}
+constexpr int64_t Least32 = std::numeric_limits<int32_t>::min();
 
 // The text cut at each ',', empty parts kept.
 std::vector<std::string> Parts(const std::string& text, char separator) {
@@ -60,18 +46,25 @@ int64_t SaturatedSum(const std::vector<HerdClass>& classes, bool animals) {
     return total;
 }
 
-// One class, or the reason it is refused.
-std::string ReadClass(std::size_t index, const std::string& part, HerdClass& herdClass) {
+// One class, or the reason it is refused; `malformed` when the text is no
+// pair of whole numbers within 32 bits, as a typed whole number is read.
+std::string ReadClass(std::size_t index, const std::string& part, HerdClass& herdClass,
+                      bool& malformed) {
     const std::vector<std::string> numbers = Parts(part, ':');
-    const Digits size = numbers.size() == 2 ? ReadDigits(numbers[0]) : Digits{};
-    const Digits count = numbers.size() == 2 ? ReadDigits(numbers[1]) : Digits{};
-    if (!size.WellFormed || !count.WellFormed)
-        return ClassReason(index, part, "is not SIZE:COUNT in decimal digits");
-    if (size.Value > Most32 || count.Value > Most32)
+    const auto read = [&](std::size_t i) {
+        return numbers.size() == 2 ? NumberHelpers::ConvertWholeNumber(numbers[i]) : std::nullopt;
+    };
+    const std::optional<int64_t> size = read(0), count = read(1);
+    malformed = true;
+    if (!size || !count) return ClassReason(index, part, "is not SIZE:COUNT in decimal digits");
+    if (*size > Most32 || *count > Most32)
         return ClassReason(index, part, "has a number above " + std::to_string(Most32));
-    if (size.Value < 1) return ClassReason(index, part, "has a herd size below 1");
-    if (count.Value < 1) return ClassReason(index, part, "has a number of herds below 1");
-    herdClass = {static_cast<int32_t>(size.Value), static_cast<int32_t>(count.Value)};
+    if (*size < Least32 || *count < Least32)
+        return ClassReason(index, part, "has a number below " + std::to_string(Least32));
+    malformed = false;
+    if (*size < 1) return ClassReason(index, part, "has a herd size below 1");
+    if (*count < 1) return ClassReason(index, part, "has a number of herds below 1");
+    herdClass = {static_cast<int32_t>(*size), static_cast<int32_t>(*count)};
     return {};
 }
 
@@ -80,11 +73,14 @@ std::string ReadClass(std::size_t index, const std::string& part, HerdClass& her
 HerdClassesParse ParseHerdClasses(const std::string& text) {
     HerdClassesParse parsed;
     if (text.empty())
-        return {{}, std::string(HerdClassesLabel) + ": none given; type SIZE:COUNT[,SIZE:COUNT...]"};
+        return {{}, std::string(HerdClassesLabel) + ": none given; type SIZE:COUNT[,SIZE:COUNT...]",
+                true};
     const std::vector<std::string> parts = Parts(text, ',');
     for (std::size_t i = 0; i < parts.size(); ++i) {
         HerdClass herdClass;
-        if (std::string reason = ReadClass(i, parts[i], herdClass); !reason.empty()) return {{}, reason};
+        bool malformed = false;
+        if (std::string reason = ReadClass(i, parts[i], herdClass, malformed); !reason.empty())
+            return {{}, reason, malformed};
         parsed.Classes.push_back(herdClass);
     }
     for (const std::string& reason : {TotalReason("herds", TotalHerds(parsed.Classes)),

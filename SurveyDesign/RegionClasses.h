@@ -1,7 +1,8 @@
 #pragma once
 // The herds of a region as size classes, typed "SIZE:COUNT[,SIZE:COUNT...]":
-// COUNT herds of SIZE animals each. Both are decimal digits only, at least 1
-// and within 32 bits; the region's totals
+// COUNT herds of SIZE animals each. Both are whole numbers read as typed
+// whole numbers are (decimal digits with an optional sign), at least 1 and
+// within 32 bits; the region's totals
 //
 //   H = sum of COUNT            (herds, the population of the across-herds search)
 //   A = sum of SIZE x COUNT     (animals)
@@ -25,6 +26,9 @@ struct HerdClass {
 struct HerdClassesParse {
     std::vector<HerdClass> Classes;
     std::string Refusal;  // empty when Classes holds the list
+    // The text is no list of SIZE:COUNT pairs of whole numbers within 32 bits
+    // (rather than one whose numbers or totals are out of bounds).
+    bool Malformed = false;
 };
 
 // The list typed, refused with a reason that names the class (one-based, in

@@ -5,15 +5,13 @@
 #include <map>
 #include <optional>
 
+#include "ClampedProbability.h"
 #include "InputChecks.h"
 #include "PrevalenceConversion.h"
 
 namespace Absentia {
 
 namespace {
-
-// A sum that rounding carried a hair past 1 is a probability of 1.
-double Clamped(double probability) { return std::clamp(probability, 0.0, 1.0); }
 
 std::string Counted(int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -79,8 +77,8 @@ bool DesignWithinHerds(const RegionRequest& request, int32_t size, RegionClassDe
     if (!figures) return false;
     design.SampleSize = figures->SampleSize;
     design.Cutpoint = figures->Cutpoint;
-    design.HerdSensitivity = Clamped(figures->HerdSensitivity);
-    design.HerdSpecificity = Clamped(figures->HerdSpecificity);
+    design.HerdSensitivity = ClampedProbability(figures->HerdSensitivity);
+    design.HerdSpecificity = ClampedProbability(figures->HerdSpecificity);
     return true;
 }
 
@@ -137,7 +135,7 @@ bool DesignAcrossHerds(const RegionRequest& request, RegionAnswer& answer) {
     const int32_t k = outcome.Result.Cutpoint;
     const std::optional<DesignFigures> guaranteed = Evaluated(context, inputs, m, k, answer);
     const ClassSums sums = SumsOver(answer.Classes);
-    inputs.Sens = Clamped(static_cast<double>(sums.Sensitivity / answer.Herds));
+    inputs.Sens = ClampedProbability(static_cast<double>(sums.Sensitivity / answer.Herds));
     const std::optional<DesignFigures> expected =
         guaranteed ? Evaluated(context, inputs, m, k, answer) : std::nullopt;
     if (!expected) return false;
@@ -145,9 +143,9 @@ bool DesignAcrossHerds(const RegionRequest& request, RegionAnswer& answer) {
     RegionFigures region;
     region.HerdsToSample = m;
     region.HerdCutpoint = k;
-    region.Sensitivity = Clamped(guaranteed->HerdSensitivity);
-    region.Specificity = Clamped(guaranteed->HerdSpecificity);
-    region.ExpectedSensitivity = Clamped(expected->HerdSensitivity);
+    region.Sensitivity = ClampedProbability(guaranteed->HerdSensitivity);
+    region.Specificity = ClampedProbability(guaranteed->HerdSpecificity);
+    region.ExpectedSensitivity = ClampedProbability(expected->HerdSensitivity);
     region.ExpectedAnimals = static_cast<double>(m * sums.Animals / answer.Herds);
     answer.Region = region;
     return true;

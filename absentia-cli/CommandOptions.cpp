@@ -7,6 +7,7 @@
 #include "InputChecks.h"
 #include "NumberHelpers.h"
 #include "PrevalenceConversion.h"
+#include "RegionClasses.h"
 
 namespace AbsentiaCli {
 
@@ -246,11 +247,20 @@ void AddConfidenceOptions(CLI::App& command, CommandOptions& o) {
 
 void AddRegionOptions(CLI::App& command, CommandOptions& o) {
     AddTestOptions(command, o);
+    // Text that is no list of whole-number pairs is a usage error, as for any
+    // whole-number option; sizes, counts and totals out of bounds are the core's to refuse.
+    const CLI::Validator herdClasses(
+        [](const std::string& typed) {
+            const Absentia::HerdClassesParse parsed = Absentia::ParseHerdClasses(typed);
+            return parsed.Malformed ? parsed.Refusal : std::string();
+        },
+        "", "herd classes");
     command
         .add_option("--herds", o.Herds,
                     "The region's herds as SIZE:COUNT[,SIZE:COUNT...]: COUNT herds of SIZE animals; "
                     "decimal digits, each at least 1")
-        ->required();
+        ->required()
+        ->check(herdClasses);
     command
         .add_option("--within-prev", o.WithinPrev,
                     "Within-herd design prevalence PU in percent of a herd's animals, above 0 and "
@@ -262,21 +272,20 @@ void AddRegionOptions(CLI::App& command, CommandOptions& o) {
         ->required();
     command
         .add_option("--herd-alpha", o.HerdAlpha,
-                    "Type I error level within each herd (alphaH), above 0 and below 1")
+                    "Type I error level within each herd (alphaH), above 0 and below 0.9999")
         ->capture_default_str();
     command
         .add_option("--herd-beta", o.HerdBeta,
-                    "Type II error level within each herd (betaH), above 0 and below 1")
+                    "Type II error level within each herd (betaH), above 0 and below 0.9999")
         ->capture_default_str();
-    command.add_option("--alpha", o.Alpha, "Type I error level of the region, above 0 and below 1")
+    command.add_option("--alpha", o.Alpha, "Type I error level of the region, above 0 and below 0.9999")
         ->capture_default_str();
-    command.add_option("--beta", o.Beta, "Type II error level of the region, above 0 and below 1")
+    command.add_option("--beta", o.Beta, "Type II error level of the region, above 0 and below 0.9999")
         ->capture_default_str();
     AddFormulaOption(command, o);
     AddThresholdOption(command, o);
-    command
-        .add_option("--max-sample", o.MaxSample,
-                    "Maximum sample size of both searches: each doubles n only while it is below this")
+    AddWholeNumberOption(command, "--max-sample", o.MaxSample,
+                         "Maximum sample size of both searches: each doubles n only while it is below this")
         ->capture_default_str();
     AddJsonOption(command, o);
 }

@@ -28,6 +28,8 @@ const struct {
     {"--periods", "confidence --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --cutpoint 3 --periods VALUE"},
     {"--cutpoint", "confidence --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --cutpoint VALUE"},
     {"--reactors", "confidence --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --reactors VALUE"},
+    {"--max-sample", "region --sens 90 --spec 99 --herds 40:50 --within-prev 20 --herd-prev 5 --max-sample VALUE"},
+    {"--threshold", "region --sens 90 --spec 99 --herds 40:50 --within-prev 20 --herd-prev 5 --threshold VALUE"},
     // A range of one value.
     {"--sample", "table --sens 90 --spec 95 --prev 5 --pop 1000 --sample VALUE --cutpoint 1"},
     {"--cutpoint", "table --sens 90 --spec 95 --prev 5 --pop 1000 --sample 50 --cutpoint VALUE"},

@@ -47,8 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClassesCase{"NoColon", "40", {}, "Herd classes: class 1, \"40\", is not SIZE:COUNT in decimal digits"},
         ClassesCase{"ThreeParts", "40:50:1", {}, "Herd classes: class 1, \"40:50:1\", is not SIZE:COUNT in decimal digits"},
         ClassesCase{"Blank", "40:50, 200:300", {}, "Herd classes: class 2, \" 200:300\", is not SIZE:COUNT in decimal digits"},
-        ClassesCase{"Sign", "+40:50", {}, "Herd classes: class 1, \"+40:50\", is not SIZE:COUNT in decimal digits"},
-        ClassesCase{"Negative", "40:-5", {}, "Herd classes: class 1, \"40:-5\", is not SIZE:COUNT in decimal digits"},
+        // Read as every typed whole number: an optional sign, then decimal digits.
+        ClassesCase{"Sign", "+40:+50", {{40, 50}}, ""},
+        ClassesCase{"Negative", "40:-5", {}, "Herd classes: class 1, \"40:-5\", has a number of herds below 1"},
+        ClassesCase{"NegativeSize", "-0:5", {}, "Herd classes: class 1, \"-0:5\", has a herd size below 1"},
+        ClassesCase{"TwoSigns", "+-40:5", {}, "Herd classes: class 1, \"+-40:5\", is not SIZE:COUNT in decimal digits"},
         ClassesCase{"Hexadecimal", "0x28:5", {}, "Herd classes: class 1, \"0x28:5\", is not SIZE:COUNT in decimal digits"},
         ClassesCase{"Fraction", "40.5:5", {}, "Herd classes: class 1, \"40.5:5\", is not SIZE:COUNT in decimal digits"},
         ClassesCase{"Exponent", "4e1:5", {}, "Herd classes: class 1, \"4e1:5\", is not SIZE:COUNT in decimal digits"},
@@ -56,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A run of digits long enough to wrap 64 bits is still above the bound.
         ClassesCase{"BeyondAnyWord", "99999999999999999999999:1", {},
                     "Herd classes: class 1, \"99999999999999999999999:1\", has a number above 2147483647"},
+        ClassesCase{"BelowAnyWord", "-99999999999999999999999:1", {},
+                    "Herd classes: class 1, \"-99999999999999999999999:1\", has a number below -2147483648"},
         ClassesCase{"SizeZero", "40:5,0:5", {}, "Herd classes: class 2, \"0:5\", has a herd size below 1"},
         ClassesCase{"CountZero", "40:0", {}, "Herd classes: class 1, \"40:0\", has a number of herds below 1"},
         // The totals are bounded where the population of a search is: 32 bits.

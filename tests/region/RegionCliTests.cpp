@@ -160,12 +160,10 @@ TEST_P(CliRegionRefusal, InvalidInputWithTheReasonAndStatusOne) {
 INSTANTIATE_TEST_SUITE_P(
     EachInput, CliRegionRefusal,
     ::testing::Values(
-        Refusal{"HexadecimalSize", "--herds 0x28:50 --within-prev 20 --herd-prev 5",
-                "Herd classes: class 1, \"0x28:50\", is not SIZE:COUNT in decimal digits"},
-        Refusal{"EmptyClass", "--herds 40:50,,200:300 --within-prev 20 --herd-prev 5",
-                "Herd classes: class 2, \"\", is not SIZE:COUNT in decimal digits"},
         Refusal{"SizeZero", "--herds 0:50 --within-prev 20 --herd-prev 5",
                 "Herd classes: class 1, \"0:50\", has a herd size below 1"},
+        Refusal{"NegativeCount", "--herds 40:-50 --within-prev 20 --herd-prev 5",
+                "Herd classes: class 1, \"40:-50\", has a number of herds below 1"},
         Refusal{"TooManyHerds", "--herds 1:2147483647,1:1 --within-prev 20 --herd-prev 5",
                 "Herd classes: more than 2147483647 herds in all"},
         Refusal{"WithinPrevalenceAbove100", "--herds 40:50 --within-prev 101 --herd-prev 5",
@@ -176,6 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "Within herds of 40 animals: Type I Error Level (alpha): must be above 0 and below 1"},
         Refusal{"RegionBeta", "--herds 40:50 --within-prev 20 --herd-prev 5 --beta 1.5",
                 "Across the 50 herds: Type II Error Level (beta): must be above 0 and below 1"},
+        // Within 0.0001 of 1 every design meets an error level, a survey of no units included.
+        Refusal{"HerdAlphaNearOne", "--herds 40:50 --within-prev 20 --herd-prev 5 --herd-alpha 0.9999",
+                "Within herds of 40 animals: Type I Error Level (alpha): must be below 0.9999"},
+        Refusal{"RegionAlphaNearOne", "--herds 40:50 --within-prev 20 --herd-prev 5 --alpha 0.99995",
+                "Across the 50 herds: Type I Error Level (alpha): must be below 0.9999"},
+        Refusal{"NegativeMaxSample", "--herds 40:50 --within-prev 20 --herd-prev 5 --max-sample -1",
+                "Within herds of 40 animals: Maximum Sample Size: must not be negative"},
         Refusal{"HerdsBeyondTheFiniteFormulas",
                 "--herds 40:20000 --within-prev 20 --herd-prev 5 --threshold 50000",
                 "Across the 20000 herds: Infinite Population Threshold: the finite-population formulas take "
@@ -193,6 +198,32 @@ TEST(CliRegionUsage, ErrorsExitWithTwo) {
         EXPECT_EQ(run.Out, "") << arguments;
         EXPECT_NE(run.Err.find("Usage: absentia-cli region"), std::string::npos) << arguments;
     }
+}
+
+// The classes are whole numbers as every whole-number option is: text that
+// is no list of SIZE:COUNT pairs in decimal is a usage error naming --herds.
+TEST(CliRegionUsage, HerdClassesInDecimalOnly) {
+    const struct {
+        const char* herds;
+        const char* reason;
+    } cases[] = {
+        {"0x28:50", "Herd classes: class 1, \"0x28:50\", is not SIZE:COUNT in decimal digits"},
+        {"40:50,,200:300", "Herd classes: class 2, \"\", is not SIZE:COUNT in decimal digits"},
+        {"''", "Herd classes: none given; type SIZE:COUNT[,SIZE:COUNT...]"},
+        {"'40: 50'", "Herd classes: class 1, \"40: 50\", is not SIZE:COUNT in decimal digits"},
+        {"40:2147483648", "Herd classes: class 1, \"40:2147483648\", has a number above 2147483647"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.herds);
+        const CliRun run = RunCli("region" + TheTest + " --herds " + k.herds + " --within-prev 20 --herd-prev 5");
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), std::string("ERROR: ValidationError: --herds: ") + k.reason);
+    }
+    // Leading zeros and a plus sign are decimal.
+    const std::string rest = " --within-prev 20 --herd-prev 5 --json";
+    EXPECT_EQ(RunCli("region" + TheTest + " --herds 040:+050" + rest).Out,
+              RunCli("region" + TheTest + " --herds 40:50" + rest).Out);
 }
 
 TEST(CliRegionHelp, DocumentsEveryOptionWithItsDefault) {
