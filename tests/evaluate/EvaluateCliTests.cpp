@@ -104,6 +104,11 @@ TEST(CliEvaluate, FiguresAreProbabilities) {
         << text.Out;
     EXPECT_EQ(Lines(RunCli(args + " --csv").Out).at(1),
               "10,10,1,0,1,0,false,true,Hypergeometric Exact Probability");
+    // A table's designs come from one sweep of the counts, clamped alike.
+    EXPECT_EQ(Lines(RunCli("table --sens 90 --spec 95 --prev 5 --pop 1000 --sample 10 --cutpoint 9:10 --csv")
+                        .Out)
+                  .at(2),
+              "10,10,1,0,1,0,false,true,Hypergeometric Exact Probability");
 }
 
 TEST(CliTable, TextMarksTheDesignsThatMeetBoth) {
