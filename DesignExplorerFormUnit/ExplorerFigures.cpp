@@ -1,5 +1,6 @@
 #include "ExplorerFigures.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -98,16 +99,32 @@ CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerD
 
     const double sens = resolved.Typed.Sens.Value / 100;
     const double spec = resolved.Typed.Spec.Value / 100;
-    try {
-        for (const ExplorerDesign& design : designs) {
-            if (stale && stale()) return {};
-            figures.Curves.push_back(
-                {design, OperatingCharacteristic(resolved.Population, sens, spec, resolved.Settings,
-                                                 design.SampleSize, design.Cutpoint, prevalences.Points)});
+    // The designs of one sample size share their sums: one group each,
+    // computed when its first design comes, so that the curves fail at the
+    // first design in order that fails on its own.
+    std::map<int32_t, std::vector<OperatingCurve>> bySampleSize;
+    for (const ExplorerDesign& design : designs) {
+        auto group = bySampleSize.find(design.SampleSize);
+        if (group == bySampleSize.end()) {
+            std::vector<int32_t> cutpoints;
+            for (const ExplorerDesign& d : designs)
+                if (d.SampleSize == design.SampleSize) cutpoints.push_back(d.Cutpoint);
+            group = bySampleSize
+                        .emplace(design.SampleSize,
+                                 OperatingCharacteristics(resolved.Population, sens, spec, resolved.Settings,
+                                                          design.SampleSize, cutpoints, prevalences.Points,
+                                                          stale))
+                        .first;
         }
-    } catch (const std::exception& error) {
-        figures.Curves.clear();
-        figures.Refusal = ExceptionReason(error);
+        if (stale && stale()) return {};
+        const auto curve = std::find_if(group->second.begin(), group->second.end(),
+                                        [&](const OperatingCurve& c) { return c.Cutpoint == design.Cutpoint; });
+        if (!curve->Failure.empty()) {
+            figures.Curves.clear();
+            figures.Refusal = curve->Failure;
+            break;
+        }
+        figures.Curves.push_back({design, curve->Points});
     }
     return figures;
 }

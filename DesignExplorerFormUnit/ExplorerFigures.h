@@ -6,8 +6,8 @@
 //
 // A computation may run off the GUI thread while newer inputs make it
 // stale: `stale` is asked between the sample sizes of a table and between
-// the curves (when given), and a stale computation ends early with no
-// figures.
+// the prevalences of the curves (when given), and a stale computation ends
+// early with no figures.
 
 #include <functional>
 #include <optional>
@@ -58,7 +58,7 @@ struct CurveFigures {
 
 // One curve per design, in their order, over the same prevalences; refused
 // as `absentia-cli curve` refuses each of them, the design named when it is
-// not the first.
+// not the first. The designs of one sample size share their sums.
 CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                            const std::string& prevalenceRange, const StaleCheck& stale);
 

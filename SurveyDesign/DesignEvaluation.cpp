@@ -23,25 +23,35 @@ double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, SumRoute 
     return DiseaseFreeBelow(c + 1, n, Sens, Spec, running, {}, route);
 }
 
-DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, int32_t c,
-                             const ErrorLevels& levels) {
+Thresholds TypeIThresholds(const ErrorLevels& levels) {
+    const long double alpha = levels.Alpha;
+    return {alpha - SearchTolerance, alpha, alpha + SearchTolerance};
+}
+
+Thresholds HerdSpecificityThresholds(const ErrorLevels& levels) { return {1.0L - levels.Beta}; }
+
+DesignFigures FiguresOf(int32_t n, int32_t c, double typeIError, double herdSpecificity,
+                        const ErrorLevels& levels) {
     DesignFigures figures;
     figures.SampleSize = n;
     figures.Cutpoint = c;
-    double running = 0.0;
-    // The thresholds of the search's own sums, so that a design it found
-    // evaluates to its figures to the last bit; MeetsAlpha and MeetsBeta
-    // compare with alpha + 0.0001 and 1 - beta.
-    const long double alpha = levels.Alpha;
-    figures.TypeIError = DiseasedUpTo(population, n, c, running,
-                                      {alpha - SearchTolerance, alpha, alpha + SearchTolerance});
+    figures.TypeIError = typeIError;
     figures.HerdSensitivity = OneMinus(figures.TypeIError);
-    figures.HerdSpecificity = DiseaseFreeBelow(c + 1, n, population.Sens, population.Spec, running,
-                                               {1.0L - levels.Beta}, population.Settings.Sums);
+    figures.HerdSpecificity = herdSpecificity;
     figures.TypeIIError = OneMinus(figures.HerdSpecificity);
     figures.MeetsAlpha = MeetsAlpha(figures.TypeIError, levels.Alpha);
     figures.MeetsBeta = MeetsBeta(figures.HerdSpecificity, levels.Beta);
     return figures;
+}
+
+DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, int32_t c,
+                             const ErrorLevels& levels) {
+    double running = 0.0;
+    const double typeIError = DiseasedUpTo(population, n, c, running, TypeIThresholds(levels));
+    const double herdSpecificity = DiseaseFreeBelow(c + 1, n, population.Sens, population.Spec, running,
+                                                    HerdSpecificityThresholds(levels),
+                                                    population.Settings.Sums);
+    return FiguresOf(n, c, typeIError, herdSpecificity, levels);
 }
 
 }  // namespace Absentia

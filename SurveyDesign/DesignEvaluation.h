@@ -40,4 +40,15 @@ double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec,
 DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, int32_t c,
                              const ErrorLevels& levels);
 
+// The values a design's sums are compared with, those of the search's own
+// sums, so that a design it found evaluates to its figures to the last bit:
+// MeetsAlpha compares the type I error with alpha + 0.0001, MeetsBeta the
+// herd-level specificity with 1 - beta.
+Thresholds TypeIThresholds(const ErrorLevels& levels);
+Thresholds HerdSpecificityThresholds(const ErrorLevels& levels);
+
+// The figures of the design (n, c) from its two sums.
+DesignFigures FiguresOf(int32_t n, int32_t c, double typeIError, double herdSpecificity,
+                        const ErrorLevels& levels);
+
 }  // namespace Absentia

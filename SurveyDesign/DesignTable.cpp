@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "DesignSweep.h"
 #include "InputChecks.h"
 
 namespace Absentia {
@@ -13,13 +14,17 @@ std::vector<DesignFigures> EvaluateTable(const DiseasedPopulation& population,
     std::vector<DesignFigures> rows;
     const std::vector<int32_t> cutpointValues = cutpoints.Values();
     for (const int32_t n : samples.Values()) {
-        for (const int32_t c : cutpointValues) {
-            if (c > n) break;
+        // The cut-points of n are those up to n; their sums share one sweep.
+        auto last = cutpointValues.begin();
+        while (last != cutpointValues.end() && *last <= n) ++last;
+        if (last == cutpointValues.begin()) continue;
+        DesignSweep sweep(population, n, *(last - 1), levels);
+        for (auto c = cutpointValues.begin(); c != last; ++c) {
             try {
-                rows.push_back(EvaluateDesign(population, n, c, levels));
+                rows.push_back(sweep.Evaluate(*c));
             } catch (const std::exception& error) {
                 throw std::runtime_error("sample size " + std::to_string(n) + ", cut-point " +
-                                         std::to_string(c) + ": " + ExceptionReason(error));
+                                         std::to_string(*c) + ": " + ExceptionReason(error));
             }
         }
     }

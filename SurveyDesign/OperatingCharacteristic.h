@@ -4,6 +4,8 @@
 // varies.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "CalcSettings.h"
@@ -27,5 +29,27 @@ std::vector<OperatingPoint> OperatingCharacteristic(int32_t population, double S
                                                     const CalcSettings& settings, int32_t n,
                                                     int32_t c,
                                                     const std::vector<PrevalencePoint>& prevalences);
+
+// The curve of one design of several that share a sample size.
+struct OperatingCurve {
+    int32_t Cutpoint = 0;
+    std::vector<OperatingPoint> Points;
+    // Empty, or the error that ended the curve, "prevalence p%: reason"; the
+    // points before it stand.
+    std::string Failure;
+};
+
+// The curves of the designs (n, c) for each c of `cutpoints`, in that order,
+// over the same prevalences. At each prevalence one distribution serves every
+// cut-point (ReactorSweep), so that the curves together cost about what the
+// largest cut-point's curve costs; each curve is, to the last bit, the one
+// OperatingCharacteristic gives for its design alone, and an engine error
+// ends only the curves it would end alone. `stop`, when given, is asked
+// before each prevalence: once it answers true the curves end where they are.
+std::vector<OperatingCurve> OperatingCharacteristics(int32_t population, double Sens, double Spec,
+                                                     const CalcSettings& settings, int32_t n,
+                                                     const std::vector<int32_t>& cutpoints,
+                                                     const std::vector<PrevalencePoint>& prevalences,
+                                                     const std::function<bool()>& stop = {});
 
 }  // namespace Absentia

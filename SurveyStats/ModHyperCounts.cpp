@@ -31,12 +31,15 @@ void MultiplyByUnit(Coefficients& poly, UnitFactor f) {
 }
 
 // The coefficients 0..last of (constant + slope z)^m, the binomial
-// C(m, k) slope^k constant^(m - k): the value at the mode, or at `last` when
-// the mode lies beyond, from logarithms; the others by ratios away from it.
-// Terms too small for extended precision come out as 0. The log-gamma
-// function is used for C(m, peak) because it is a common factor of every
-// probability: it must be accurate (a few units in the last place), which the
-// running sums of the log-factorial table (up to 2.4e-13 off) are not.
+// C(m, k) slope^k constant^(m - k): the value at the mode from logarithms,
+// the others by ratios away from it. The walk starts at the mode even when
+// `last` lies below it, so that a coefficient has the same bits however many
+// are kept: a sweep over cut-points forms each sum from the coefficients of
+// its largest one. Terms too small for extended precision come out as 0. The
+// log-gamma function is used for C(m, mode) because it is a common factor of
+// every probability: it must be accurate (a few units in the last place),
+// which the running sums of the log-factorial table (up to 2.4e-13 off) are
+// not.
 Coefficients UnitPower(UnitFactor f, int32_t m, int32_t last) {
     Coefficients poly(static_cast<size_t>(last) + 1, 0.0L);
     if (f.slope == 0.0L) {
@@ -49,13 +52,18 @@ Coefficients UnitPower(UnitFactor f, int32_t m, int32_t last) {
     }
     const int32_t mode = static_cast<int32_t>(
         std::min<Extended>(std::floor((m + 1.0L) * f.slope), static_cast<Extended>(m)));
-    const int32_t peak = std::min(mode, last);
-    const Extended lnChoose = std::lgamma(m + 1.0L) - std::lgamma(peak + 1.0L) -
-                              std::lgamma(static_cast<Extended>(m - peak) + 1.0L);
-    poly[peak] = std::exp(lnChoose + peak * std::log(f.slope) + (m - peak) * std::log(f.constant));
+    const Extended lnChoose = std::lgamma(m + 1.0L) - std::lgamma(mode + 1.0L) -
+                              std::lgamma(static_cast<Extended>(m - mode) + 1.0L);
+    Extended atPeak = std::exp(lnChoose + mode * std::log(f.slope) + (m - mode) * std::log(f.constant));
     const Extended odds = f.slope / f.constant;
-    for (int32_t k = peak; k > 0; --k)
-        poly[k - 1] = poly[k] * (static_cast<Extended>(k) / static_cast<Extended>(m - k + 1)) / odds;
+    const auto below = [&](Extended value, int32_t k) {
+        return value * (static_cast<Extended>(k) / static_cast<Extended>(m - k + 1)) / odds;
+    };
+    // Down to the last coefficient kept, the others unkept.
+    int32_t peak = mode;
+    for (; peak > last; --peak) atPeak = below(atPeak, peak);
+    poly[peak] = atPeak;
+    for (int32_t k = peak; k > 0; --k) poly[k - 1] = below(poly[k], k);
     for (int32_t k = peak; k < std::min(last, m); ++k)
         poly[k + 1] = poly[k] * (static_cast<Extended>(m - k) / static_cast<Extended>(k + 1)) * odds;
     return poly;

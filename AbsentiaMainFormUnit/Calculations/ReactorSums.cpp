@@ -1,7 +1,11 @@
 #include "ReactorSums.h"
 
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "BinomProbSeries.h"
 #include "GetProb.h"
@@ -64,7 +68,7 @@ public:
     }
 
 private:
-    const DiseasedPopulation& p_;
+    DiseasedPopulation p_;
     int32_t m_;
     ProbabilityRule rule_;
     SurveyStats::BinomProbSeries series_;
@@ -98,7 +102,7 @@ public:
     bool AllGetProbs() const { return allGetProbs_ && binomial_.AllFromBinomProb(); }
 
 private:
-    const DiseasedPopulation& p_;
+    DiseasedPopulation p_;
     int32_t m_;
     ProbabilityRule rule_;
     SurveyStats::BinomialTerms binomial_;
@@ -131,6 +135,122 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, long double target, double& runn
         if (!(running < target) || x == limit || x >= m) return {static_cast<int32_t>(x), running};
     }
 }
+
+// Term sources for RunningSums: the terms of x = 0, 1, 2, ... in turn, and
+// whether every term given so far was the engine function's own, to the bit.
+class OnePassDiseased {
+public:
+    OnePassDiseased(const DiseasedPopulation& p, int32_t m, int32_t last) : counts_(p, m, last) {}
+    long double Next() { return counts_.Prob(x_++); }
+    bool AllOwn() const { return counts_.AllGetProbs(); }
+
+private:
+    DiseasedCounts counts_;
+    int64_t x_ = 0;
+};
+
+class TermByTermDiseased {
+public:
+    TermByTermDiseased(const DiseasedPopulation& p, int32_t m) : counts_(p, m) {}
+    long double Next() { return counts_.Prob(x_++); }
+    static bool AllOwn() { return true; }
+
+private:
+    DiseasedCountsTermByTerm counts_;
+    int64_t x_ = 0;
+};
+
+class OnePassDiseaseFree {
+public:
+    OnePassDiseaseFree(int32_t n, double Sens, double Spec) : terms_(n, 0.0, Sens, Spec) {}
+    long double Next() { return terms_.Next(); }
+    bool AllOwn() const { return terms_.AllFromBinomProb(); }
+
+private:
+    SurveyStats::BinomialTerms terms_;
+};
+
+class TermByTermDiseaseFree {
+public:
+    TermByTermDiseaseFree(int32_t n, double Sens, double Spec) : series_(n, 0.0, Sens, Spec) {}
+    long double Next() { return series_.Next(); }
+    static bool AllOwn() { return true; }
+
+private:
+    SurveyStats::BinomProbSeries series_;
+};
+
+// The running sums S(x) = S(x - 1) + term(x) of a source, added as SumOf adds
+// them, formed as far as asked and kept: S(c) has the bits of a sum of c + 1
+// terms however far the sums have gone. The source is made when the first
+// sum is asked for. A term that raises ends the sums, and every sum that takes
+// it in raises the same error again.
+template <typename Terms>
+class RunningSums {
+public:
+    explicit RunningSums(std::function<Terms()> make) : make_(std::move(make)) {}
+
+    double UpTo(int64_t x) {
+        if (!terms_) terms_.emplace(make_());
+        while (static_cast<int64_t>(sums_.size()) <= x) {
+            if (failure_) std::rethrow_exception(failure_);
+            try {
+                sums_.push_back(AddTerm(sums_.empty() ? 0.0 : sums_.back(), terms_->Next()));
+            } catch (...) {
+                failure_ = std::current_exception();
+                throw;
+            }
+            if (firstNotOwn_ < 0 && !terms_->AllOwn()) firstNotOwn_ = static_cast<int64_t>(sums_.size()) - 1;
+        }
+        return sums_[static_cast<size_t>(x)];
+    }
+
+    // Every term of S(x) was the engine function's own, once S(x) is formed.
+    bool AllOwnUpTo(int64_t x) const { return firstNotOwn_ < 0 || x < firstNotOwn_; }
+
+private:
+    std::function<Terms()> make_;
+    std::optional<Terms> terms_;
+    std::vector<double> sums_;
+    std::exception_ptr failure_;
+    int64_t firstNotOwn_ = -1;
+};
+
+}  // namespace
+
+struct ReactorSweep::Sums {
+    virtual ~Sums() = default;
+    virtual double UpTo(int32_t c, const Thresholds& thresholds) = 0;
+};
+
+namespace {
+
+// One distribution's sums for every cut-point: the one-pass sums where the
+// route takes them, and the term-by-term sums that a near tie asks for, each
+// formed once, as far as the largest cut-point asked.
+template <typename OnePass, typename TermByTerm>
+class SweptSums final : public ReactorSweep::Sums {
+public:
+    SweptSums(SumRoute route, std::function<OnePass()> onePass, std::function<TermByTerm()> termByTerm)
+        : onePassRoute_(route == SumRoute::OnePass), onePass_(std::move(onePass)),
+          termByTerm_(std::move(termByTerm)) {}
+
+    // The sum of the terms of 0..c as the single sum up to c decides it: the
+    // one-pass sum, or the term-by-term one where that is due; 0 for c < 0.
+    double UpTo(int32_t c, const Thresholds& thresholds) override {
+        if (c < 0) return 0.0;
+        if (onePassRoute_) {
+            const double sum = onePass_.UpTo(c);
+            if (onePass_.AllOwnUpTo(c) || !MustBeTermByTerm(sum, thresholds)) return sum;
+        }
+        return termByTerm_.UpTo(c);
+    }
+
+private:
+    bool onePassRoute_;
+    RunningSums<OnePass> onePass_;
+    RunningSums<TermByTerm> termByTerm_;
+};
 
 }  // namespace
 
@@ -174,5 +294,24 @@ double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& 
     SurveyStats::BinomProbSeries series(n, 0.0, Sens, Spec);
     return SumOf(x, running, [&] { return series.Next(); });
 }
+
+ReactorSweep ReactorSweep::Diseased(const DiseasedPopulation& p, int32_t m, int32_t lastCutpoint) {
+    return ReactorSweep(std::make_unique<SweptSums<OnePassDiseased, TermByTermDiseased>>(
+        p.Settings.Sums, [p, m, lastCutpoint] { return OnePassDiseased(p, m, lastCutpoint); },
+        [p, m] { return TermByTermDiseased(p, m); }));
+}
+
+ReactorSweep ReactorSweep::DiseaseFree(int32_t n, double Sens, double Spec, SumRoute route) {
+    return ReactorSweep(std::make_unique<SweptSums<OnePassDiseaseFree, TermByTermDiseaseFree>>(
+        route, [n, Sens, Spec] { return OnePassDiseaseFree(n, Sens, Spec); },
+        [n, Sens, Spec] { return TermByTermDiseaseFree(n, Sens, Spec); }));
+}
+
+ReactorSweep::ReactorSweep(std::unique_ptr<Sums> sums) : sums_(std::move(sums)) {}
+ReactorSweep::~ReactorSweep() = default;
+ReactorSweep::ReactorSweep(ReactorSweep&&) noexcept = default;
+ReactorSweep& ReactorSweep::operator=(ReactorSweep&&) noexcept = default;
+
+double ReactorSweep::UpTo(int32_t c, const Thresholds& thresholds) { return sums_->UpTo(c, thresholds); }
 
 }  // namespace Absentia

@@ -15,6 +15,7 @@
 // term-by-term sums; only the last bits of a sum can differ.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "CalcSettings.h"
@@ -49,5 +50,48 @@ double DiseasedUpTo(const DiseasedPopulation& population, int32_t m, int32_t c, 
 // 0 when x <= 0.
 double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& running,
                         const Thresholds& thresholds = {}, SumRoute route = SumRoute::OnePass);
+
+// The sums of one sample for many cut-points at once: the sweeps of design
+// tables and operating characteristics, and any caller that evaluates several
+// cut-points of one sample size (the designs of one class of a region, say).
+//
+//   ReactorSweep::Diseased(p, m, last).UpTo(c, thresholds)
+//       == DiseasedUpTo(p, m, c, running, thresholds)
+//   ReactorSweep::DiseaseFree(n, Se, Sp, route).UpTo(c, thresholds)
+//       == DiseaseFreeBelow(c + 1, n, Se, Sp, running, thresholds, route)
+//
+// to the last bit, errors included, for every c: the probabilities of 0, 1,
+// 2, ... reactors are formed once, in one pass up to `last` where the single
+// sums take that route, and the sum up to c is their running sum, added in
+// the same order and rounding. A sum near a threshold or a printed rounding
+// edge is the term-by-term sum, as for a single sum; the term-by-term
+// probabilities too are formed once, as far as such a sum asks. An error
+// raised by the probability of x reactors is raised again by every sum up to
+// c >= x, and by no sum below.
+//
+// Cost: about that of one sum up to the largest c asked, plus one addition
+// per count and one comparison per cut-point; the sum of every count up to it
+// is kept (a double each). Cut-points may be asked in any order. A diseased
+// sum beyond `last` is formed by single engine calls beyond it (correct, but
+// at their cost).
+class ReactorSweep {
+public:
+    static ReactorSweep Diseased(const DiseasedPopulation& population, int32_t m, int32_t lastCutpoint);
+    static ReactorSweep DiseaseFree(int32_t n, double Sens, double Spec,
+                                    SumRoute route = SumRoute::OnePass);
+
+    ~ReactorSweep();
+    ReactorSweep(ReactorSweep&&) noexcept;
+    ReactorSweep& operator=(ReactorSweep&&) noexcept;
+
+    // The sum of the probabilities of 0..c reactors; 0 for c < 0.
+    double UpTo(int32_t c, const Thresholds& thresholds = {});
+
+    struct Sums;  // how one distribution's sums are formed and kept
+
+private:
+    explicit ReactorSweep(std::unique_ptr<Sums> sums);
+    std::unique_ptr<Sums> sums_;
+};
 
 }  // namespace Absentia

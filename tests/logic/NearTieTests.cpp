@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnalysisPin{"NullSumAtAlpha", {500, 3200, Exact, "90", "95", "5", "0.10773379891179469", "0.05"}, 301, 22},
         // The null p value just below 0.1077325 prints as 0.107732.
         AnalysisPin{"NullPValueAtARoundingEdge", {500, 3200, Exact, "90.000187518853181", "95", "5", "0.05", "0.05"}, 301, 22},
-        // 1 - CumProb just above 0.999855: the confidence level is 99.986%.
-        AnalysisPin{"ConfidenceAtARoundingEdge", {500, 3200, Exact, "90.634614638189035", "90", "5", "0.05", "0.05"}, 301, 23}),
+        // 1 - CumProb a hair from 0.999975: the confidence level is 99.998%.
+        AnalysisPin{"ConfidenceAtARoundingEdge", {500, 3200, Exact, "90.276920330755829", "89", "5", "0.05", "0.05"}, 301, 23}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SearchPin {
