@@ -34,24 +34,15 @@ CalcSettings ReadCalcSettings(const IMainFormOperations& form) {
 }
 
 RecordedInputs ReadSampleSizeInputs(const IMainFormOperations& form) {
-    RecordedInputs inputs;
-    inputs.SensText = form.EditText(EditField::ssSensEdit);
-    inputs.SpecText = form.EditText(EditField::ssSpecEdit);
-    inputs.PrevText = form.EditText(EditField::ssPrevEdit);
-    inputs.Population = form.SpinValue(SpinField::ssPopSpinEdit);
-    inputs.Settings = ReadCalcSettings(form);
-    return inputs;
+    return {form.EditText(EditField::ssSensEdit), form.EditText(EditField::ssSpecEdit),
+            form.EditText(EditField::ssPrevEdit), form.SpinValue(SpinField::ssPopSpinEdit), ReadCalcSettings(form),
+            std::nullopt};
 }
 
 RecordedInputs ReadAnalysisInputs(const IMainFormOperations& form) {
-    RecordedInputs inputs;
-    inputs.SensText = form.EditText(EditField::SensEdit);
-    inputs.SpecText = form.EditText(EditField::SpecEdit);
-    inputs.PrevText = form.EditText(EditField::PrevEdit);
-    inputs.Population = form.SpinValue(SpinField::PopSpinEdit);
-    inputs.Settings = ReadCalcSettings(form);
-    inputs.Survey = SurveyCounts{form.SpinValue(SpinField::SamSizeSpinEdit), form.SpinValue(SpinField::PosSpinEdit)};
-    return inputs;
+    return {form.EditText(EditField::SensEdit), form.EditText(EditField::SpecEdit),
+            form.EditText(EditField::PrevEdit), form.SpinValue(SpinField::PopSpinEdit), ReadCalcSettings(form),
+            SurveyCounts{form.SpinValue(SpinField::SamSizeSpinEdit), form.SpinValue(SpinField::PosSpinEdit)}};
 }
 
 void RefuseInput(IMainFormOperations& form, const std::string& reason) {
