@@ -1,5 +1,5 @@
 // Saves pictures of the three tabs (the Sample Size tab also with a list
-// long enough for its scrollbar), both results windows and the three tabs of
+// long enough for its scrollbar), both results windows and the four tabs of
 // the design explorer (also at its minimum size) after real calculations, for
 // looking over the layout; with them the results windows' context menu open
 // and the printed reports of a search, a long search and an analysis as PDF
@@ -25,6 +25,7 @@
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
 #include "TDesignExplorerForm.h"
+#include "TRegionTab.h"
 #include "THelpWindow.h"
 #include "TResultsOutput.h"
 #include "TSSResultsForm.h"
@@ -47,12 +48,15 @@ void SaveExplorer(const QString& stem, const QDir& out) {
     Save(DesignExplorerForm, out.filePath(stem + "oc.png"));
     tabs->setCurrentIndex(2);
     Save(DesignExplorerForm, out.filePath(stem + "confidence.png"));
+    tabs->setCurrentIndex(3);
+    Save(DesignExplorerForm, out.filePath(stem + "region.png"));
 }
 
-// The explorer opened on the search's result, two designs compared with it
-// and the confidence of freedom from a prior of 0.2 with introductions; first
-// the smallest n that meets both for each c (the pictures of the README),
-// then every design at the window's minimum size.
+// The explorer opened on the search's result, two designs compared with it,
+// the confidence of freedom from a prior of 0.2 with introductions, and a
+// region of three herd classes; first the smallest n that meets both for each
+// c (the pictures of the README), then every design at the window's minimum
+// size.
 void ShowExplorer(const QDir& out) {
     Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
     SSResultsForm->hide();
@@ -60,6 +64,9 @@ void ShowExplorer(const QDir& out) {
     DesignExplorerForm->CompareDesign({450, 31});
     Find<QLineEdit>(DesignExplorerForm, "PriorEdit")->setText("0.2");
     Find<QLineEdit>(DesignExplorerForm, "IntroductionEdit")->setText("0.05");
+    DesignExplorerForm->RegionTab->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
+    Find<QLineEdit>(DesignExplorerForm, "HerdPrevEdit")->setText("5");
+    Find<QLineEdit>(DesignExplorerForm, "HerdBetaEdit")->setText("0.01");
     DesignExplorerForm->resize(1000, 680);
     auto* smallestOnly = Find<QCheckBox>(DesignExplorerForm, "SmallestOnlyCheckBox");
     smallestOnly->setChecked(true);
