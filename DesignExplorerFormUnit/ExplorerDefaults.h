@@ -9,8 +9,8 @@
 //                 InputLimits::MaxSampleSize
 //   cut-points:   0 to 2c (at least 0 to 2)
 //   their steps:  1, 2, 5, 10, 20, 50, ...: the smallest step of the sample
-//                 sizes whose table takes at most DefaultTableWork terms,
-//                 DefaultTableCounts reactor counts and MaxRangeRows designs,
+//                 sizes whose table takes at most DefaultTableWork (as
+//                 TableRefusal counts it) and MaxRangeRows designs,
 //                 the cut-points in steps of 1; when no
 //                 step that leaves 11 sample sizes or more does, the
 //                 cut-points in the next larger step, and so on. The steps
@@ -27,9 +27,6 @@ namespace Absentia {
 
 // About half a second of the costliest formula.
 inline constexpr long double DefaultTableWork = 5e7L;
-// The sum of c + 1 over the designs: about 0.7 s of the simple binomial,
-// whose sums cost far more per count than DesignWork's two terms.
-inline constexpr long double DefaultTableCounts = 2e6L;
 
 ExplorerDesign DefaultDesign(const ExplorerTest& test);
 

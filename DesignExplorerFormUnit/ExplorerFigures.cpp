@@ -20,20 +20,40 @@ std::string TableRefusalOf(const ResolvedTest& resolved, const CountRangeParse& 
         return refusal;
     if (!samples.Range) return samples.Refusal;
     if (!cutpoints.Range) return cutpoints.Refusal;
-    return TableRefusal(resolved.Population, resolved.Settings, *samples.Range, *cutpoints.Range);
+    return TableRefusal(resolved.Population, resolved.Typed.Sens.Value / 100, resolved.Typed.Spec.Value / 100,
+                        resolved.Settings, *samples.Range, *cutpoints.Range);
+}
+
+// The cut-points of the designs of sample size n, in their order.
+std::vector<int32_t> CutpointsOf(const std::vector<ExplorerDesign>& designs, int32_t n) {
+    std::vector<int32_t> cutpoints;
+    for (const ExplorerDesign& d : designs)
+        if (d.SampleSize == n) cutpoints.push_back(d.Cutpoint);
+    return cutpoints;
+}
+
+bool FirstOfItsSampleSize(const std::vector<ExplorerDesign>& designs, std::size_t i) {
+    return std::none_of(designs.begin(), designs.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const ExplorerDesign& d) { return d.SampleSize == designs[i].SampleSize; });
 }
 
 std::string CurveRefusalOf(const ResolvedTest& resolved, const std::vector<ExplorerDesign>& designs,
                            const PrevalenceRangeParse& prevalences) {
     std::string refusal = CurveInputsRefusal(resolved.Typed, resolved.Population, resolved.Settings);
     if (refusal.empty()) refusal = prevalences.Refusal;
+    const auto named = [&](std::size_t i, const std::string& reason) {
+        return i == 0 || reason.empty() ? reason : "Compared design " + DesignName(designs[i]) + ": " + reason;
+    };
+    for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i)
+        refusal = named(i, DesignRefusal(resolved.Population, designs[i].SampleSize, designs[i].Cutpoint));
+    // The designs of one sample size share their sweeps (ComputeCurves):
+    // their work is asked once, at the first of them.
     for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i) {
-        const ExplorerDesign& d = designs[i];
-        refusal = DesignRefusal(resolved.Population, d.SampleSize, d.Cutpoint);
-        if (refusal.empty())
-            refusal = CurveWorkRefusal(resolved.Population, resolved.Settings, d.SampleSize,
-                                       d.Cutpoint, prevalences.Points.size());
-        if (!refusal.empty() && i > 0) refusal = "Compared design " + DesignName(d) + ": " + refusal;
+        if (!FirstOfItsSampleSize(designs, i)) continue;
+        const int32_t n = designs[i].SampleSize;
+        refusal = named(i, CurveWorkRefusal(resolved.Population, resolved.Typed.Sens.Value / 100,
+                                            resolved.Typed.Spec.Value / 100, resolved.Settings, n,
+                                            CutpointsOf(designs, n), prevalences.Points.size()));
     }
     return refusal;
 }
@@ -106,9 +126,7 @@ CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerD
     for (const ExplorerDesign& design : designs) {
         auto group = bySampleSize.find(design.SampleSize);
         if (group == bySampleSize.end()) {
-            std::vector<int32_t> cutpoints;
-            for (const ExplorerDesign& d : designs)
-                if (d.SampleSize == design.SampleSize) cutpoints.push_back(d.Cutpoint);
+            const std::vector<int32_t> cutpoints = CutpointsOf(designs, design.SampleSize);
             group = bySampleSize
                         .emplace(design.SampleSize,
                                  OperatingCharacteristics(resolved.Population, sens, spec, resolved.Settings,
