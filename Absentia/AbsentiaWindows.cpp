@@ -13,7 +13,7 @@ void CreateAbsentiaWindows() {
     SSResultsForm = new TSSResultsForm;
     DesignExplorerForm = new TDesignExplorerForm;
     QObject::connect(SSResultsForm->ExploreButton, &QPushButton::clicked, AbsentiaMainForm,
-                     &TAbsentiaMainForm::ExploreDesigns);
+                     &TAbsentiaMainForm::ExploreLastSearch);
     // The explorer's help opens in the program's one help window.
     QObject::connect(DesignExplorerForm, &TDesignExplorerForm::HelpRequested, AbsentiaMainForm,
                      &TAbsentiaMainForm::ShowHelpTopic);

@@ -16,6 +16,7 @@ const QList<Topic>& All() {
         {"idh_Explorer", "Exploring designs", 0, ":/help/idh_Explorer.html"},
         {"idh_AnalysisResults", "Reading the analysis results", 0, ":/help/idh_AnalysisResults.html"},
         {"idh_Confidence", "Confidence of freedom", 0, ":/help/idh_Confidence.html"},
+        {"idh_Region", "Designing a region survey", 0, ":/help/idh_Region.html"},
     };
     return topics;
 }

@@ -289,23 +289,34 @@ void TAbsentiaMainForm::AnalyseCalcButtonClick() {
 }
 
 void TAbsentiaMainForm::ExploreDesigns() {
-    DesignExplorerForm->Open(FLastSearch ? *FLastSearch : Absentia::ExplorerSeed{ExplorerTestOfFields(), {}});
+    DesignExplorerForm->Open(FLastSearchOrAnalysis ? *FLastSearchOrAnalysis
+                                                   : Absentia::ExplorerSeed{ExplorerTestOfSampleSizeTab(), {}});
 }
 
-Absentia::ExplorerTest TAbsentiaMainForm::ExplorerTestOfFields() const {
+void TAbsentiaMainForm::ExploreLastSearch() {
+    DesignExplorerForm->Open(FLastSearch ? *FLastSearch : Absentia::ExplorerSeed{ExplorerTestOfSampleSizeTab(), {}});
+}
+
+Absentia::ExplorerTest TAbsentiaMainForm::ExplorerTestOf(const QLineEdit* sens, const QLineEdit* spec,
+                                                         const QLineEdit* prev, const TSpinEdit* population,
+                                                         const QRadioButton* diseasedTyped) const {
     const Absentia::CalcSettings settings = Absentia::ReadCalcSettings(*this);
     Absentia::ExplorerTest test;
-    test.SensText = ssSensEdit->text().toStdString();
-    test.SpecText = ssSpecEdit->text().toStdString();
-    test.PrevText = ssPrevEdit->text().toStdString();
-    test.Population = ssPopSpinEdit->Value();
-    test.DiseasedTyped = ssNumDisRadioButton->isChecked();
+    test.SensText = sens->text().toStdString();
+    test.SpecText = spec->text().toStdString();
+    test.PrevText = prev->text().toStdString();
+    test.Population = population->Value();
+    test.DiseasedTyped = diseasedTyped->isChecked();
     test.Diseased = settings.D;
     test.Formula = settings.Formula;
     test.InfPopThreshold = settings.InfPopThreshold;
     test.AlphaText = settings.AlphaText;
     test.BetaText = settings.BetaText;
     return test;
+}
+
+Absentia::ExplorerTest TAbsentiaMainForm::ExplorerTestOfSampleSizeTab() const {
+    return ExplorerTestOf(ssSensEdit, ssSpecEdit, ssPrevEdit, ssPopSpinEdit, ssNumDisRadioButton);
 }
 
 void TAbsentiaMainForm::MakeVisibleTabsCalculateDefault() {
@@ -398,12 +409,16 @@ Absentia::TSSResult TAbsentiaMainForm::SSResult() const { return FSSResult; }
 
 void TAbsentiaMainForm::PresentSSResults() {
     // The search has just run on the fields as they stand.
-    FLastSearch = {ExplorerTestOfFields(), Absentia::ExplorerDesign{FSSResult.SampleSize, FSSResult.Cutpoint}};
+    FLastSearch = {ExplorerTestOfSampleSizeTab(), Absentia::ExplorerDesign{FSSResult.SampleSize, FSSResult.Cutpoint}};
+    FLastSearchOrAnalysis = FLastSearch;
     SSResultsForm->Present(
         Absentia::ComposeSSResultsTexts(FSSResult, Absentia::ReadCalcSettings(*this), CalcState.PopSize));
 }
 
 void TAbsentiaMainForm::PresentAnalysisResults() {
+    // The analysis has just run on the fields as they stand.
+    FLastSearchOrAnalysis = {ExplorerTestOf(SensEdit, SpecEdit, PrevEdit, PopSpinEdit, NumDisRadioButton),
+                             Absentia::ExplorerDesign{CalcState.SamSize, CalcState.NumReactors}, true};
     AnalysisResultsForm->Present(
         Absentia::ComposeAnalysisResultsTexts(CalcState, Absentia::ReadCalcSettings(*this)));
 }

@@ -128,9 +128,11 @@ public slots:
     void AnalyseHelpButtonClick();
     void CalcButtonClick();
     void AnalyseCalcButtonClick();
-    // Opens the design explorer on the last sample-size search, or on the
-    // Sample Size tab's fields before any search has found a design.
+    // Opens the design explorer on the last sample-size search or analysis,
+    // or on the Sample Size tab's fields before either.
     void ExploreDesigns();
+    // Opens it on the last sample-size search, as its results window shows it.
+    void ExploreLastSearch();
 
     // Opens the help at a topic keyword ("idh_input") or a help-context number.
     void ShowHelpTopic(const QString& keyword);
@@ -163,8 +165,10 @@ private:
     // F1: the topic of the focused control or its nearest enclosing one with a number.
     void HelpForFocusedControl();
 
-    // The test, population and settings of the Sample Size tab as they stand.
-    Absentia::ExplorerTest ExplorerTestOfFields() const;
+    // The test, population and settings of a tab's fields as they stand.
+    Absentia::ExplorerTest ExplorerTestOf(const QLineEdit* sens, const QLineEdit* spec, const QLineEdit* prev,
+                                          const TSpinEdit* population, const QRadioButton* diseasedTyped) const;
+    Absentia::ExplorerTest ExplorerTestOfSampleSizeTab() const;
 
     QLineEdit* EditOf(Absentia::EditField field) const;
     TSpinEdit* SpinOf(Absentia::SpinField field) const;
@@ -172,6 +176,7 @@ private:
     Absentia::TSSResult FSSResult;
     bool FLastPrevalenceValid = true;
     std::optional<Absentia::ExplorerSeed> FLastSearch;
+    std::optional<Absentia::ExplorerSeed> FLastSearchOrAnalysis;
     QPointer<THelpWindow> FHelpWindow;
 };
 

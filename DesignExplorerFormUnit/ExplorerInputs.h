@@ -37,10 +37,13 @@ struct ExplorerTest {
 };
 
 // What the explorer opens with: the inputs of the last sample-size search and
-// the design it found, or the main window's fields and no design.
+// the design it found, those of the last analysis and the survey it analysed,
+// or the main window's fields and no design.
 struct ExplorerSeed {
     ExplorerTest Test;
     std::optional<ExplorerDesign> Found;
+    // Found is a survey analysed: n units, of which c reacted.
+    bool Analysed = false;
     bool operator==(const ExplorerSeed&) const = default;
 };
 

@@ -30,6 +30,7 @@
 
 #include "ControlFactory.h"
 #include "ExplorerDefaults.h"
+#include "TConfidenceTab.h"
 #include "TDesignFilterModel.h"
 #include "TDesignTableModel.h"
 #include "TOCChartView.h"
@@ -132,6 +133,8 @@ TDesignExplorerForm::TDesignExplorerForm(QWidget* parent) : TOrvantaMasterForm(p
     ExplorerTabs = Named(new QTabWidget, "ExplorerTabs");
     ExplorerTabs->addTab(BuildDesignsTab(), "Designs");
     ExplorerTabs->addTab(BuildOCTab(), "Operating characteristic");
+    ExplorerTabs->addTab(ConfidenceTab = new TConfidenceTab(RecomputeDelayMs), "Confidence of freedom");
+    connect(ConfidenceTab, &TConfidenceTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
     layout->addWidget(ExplorerTabs, 1);
     BuildTableMenu();
     BuildChartMenu();
@@ -387,6 +390,7 @@ void TDesignExplorerForm::ConnectInputs() {
 void TDesignExplorerForm::Open(const Absentia::ExplorerSeed& seed) {
     if (!isVisible() || FOpenedWith != seed) {
         FOpenedWith = seed;
+        ConfidenceTab->Fill(Absentia::OpeningConfidenceInputs(seed));
         Fill(Absentia::OpeningInputs(seed));
     }
     show();
@@ -426,6 +430,8 @@ void TDesignExplorerForm::Fill(const Absentia::ExplorerInputs& inputs) {
     ShowDerivedField();
     FPending = TablePart | CurvePart;
     RecomputeNow();
+    ConfidenceTab->Follow(Test(), Design());
+    ConfidenceTab->RecomputeNow();
 }
 
 Absentia::ExplorerTest TDesignExplorerForm::Test() const {
@@ -529,6 +535,8 @@ std::vector<Absentia::DesignFigures> TDesignExplorerForm::ShownDesigns() const {
 // Computing
 
 void TDesignExplorerForm::Schedule(int parts) {
+    // The confidence follows the test and the chosen design, as the curves do.
+    if (parts & CurvePart) ConfidenceTab->Follow(Test(), Design());
     FPending |= parts;
     FRecomputeTimer.start();
     ShowBusy();
@@ -598,7 +606,7 @@ void TDesignExplorerForm::ShowStatus() {
 }
 
 bool TDesignExplorerForm::Busy() const {
-    return FRecomputeTimer.isActive() || FTableJob.Running || FCurveJob.Running;
+    return FRecomputeTimer.isActive() || FTableJob.Running || FCurveJob.Running || ConfidenceTab->Busy();
 }
 
 void TDesignExplorerForm::ShowBusy() {

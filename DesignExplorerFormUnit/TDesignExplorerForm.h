@@ -28,6 +28,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
+class TConfidenceTab;
 class TDesignFilterModel;
 class TDesignTableModel;
 class TOCChartView;
@@ -99,6 +100,8 @@ public:
     QPushButton *AddCompareButton, *ClearCompareButton;
     TOCChartView* OCChartView;
     QLabel* HoverLabel;
+
+    TConfidenceTab* ConfidenceTab;
 
     QPushButton* HelpButton;
 

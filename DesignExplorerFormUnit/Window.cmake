@@ -9,6 +9,10 @@ add_library(DesignExplorerForm STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TDesignFilterModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TOCChartView.h
   ${CMAKE_CURRENT_LIST_DIR}/TOCChartView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TConfidenceTab.h
+  ${CMAKE_CURRENT_LIST_DIR}/TConfidenceTab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TConfidenceChartView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TConfidenceChartView.cpp
 )
 target_include_directories(DesignExplorerForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(DesignExplorerForm PUBLIC

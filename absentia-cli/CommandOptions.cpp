@@ -191,6 +191,43 @@ void AddConfidenceOptions(CLI::App& command, CommandOptions& o) {
     AddOutputOptions(command, o, "one JSON object");
 }
 
+void AddRegionOptions(CLI::App& command, CommandOptions& o) {
+    AddTestOptions(command, o);
+    command
+        .add_option("--herds", o.Herds,
+                    "The region's herds as SIZE:COUNT[,SIZE:COUNT...]: COUNT herds of SIZE animals; "
+                    "decimal digits, each at least 1")
+        ->required();
+    command
+        .add_option("--within-prev", o.WithinPrev,
+                    "Within-herd design prevalence PU in percent of a herd's animals, above 0 and "
+                    "at most 100")
+        ->required();
+    command
+        .add_option("--herd-prev", o.HerdPrev,
+                    "Herd-level design prevalence PH in percent of the herds, above 0 and at most 100")
+        ->required();
+    command
+        .add_option("--herd-alpha", o.HerdAlpha,
+                    "Type I error level within each herd (alphaH), above 0 and below 1")
+        ->capture_default_str();
+    command
+        .add_option("--herd-beta", o.HerdBeta,
+                    "Type II error level within each herd (betaH), above 0 and below 1")
+        ->capture_default_str();
+    command.add_option("--alpha", o.Alpha, "Type I error level of the region, above 0 and below 1")
+        ->capture_default_str();
+    command.add_option("--beta", o.Beta, "Type II error level of the region, above 0 and below 1")
+        ->capture_default_str();
+    AddFormulaOption(command, o);
+    AddThresholdOption(command, o);
+    command
+        .add_option("--max-sample", o.MaxSample,
+                    "Maximum sample size of both searches: each doubles n only while it is below this")
+        ->capture_default_str();
+    AddJsonOption(command, o);
+}
+
 int32_t DiseasedUnits(const CommandOptions& o) {
     if (o.DiseasedGiven()) return o.Diseased;
     // Round(N x prev / 100) never exceeds N, so it fits the field.

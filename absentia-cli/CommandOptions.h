@@ -30,6 +30,8 @@ struct CommandOptions {
     bool Csv = false;
     std::string Prior = "0.5", Intro = "0", Target = "0.95";  // as typed, for confidence
     int32_t Periods = 1;
+    // As typed, for region: the classes, PU and PH, alphaH and betaH.
+    std::string Herds, WithinPrev, HerdPrev, HerdAlpha = "0.05", HerdBeta = "0.05";
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;
@@ -49,6 +51,7 @@ void AddEvaluateOptions(CLI::App& command, CommandOptions& options);
 void AddTableOptions(CLI::App& command, CommandOptions& options);
 void AddCurveOptions(CLI::App& command, CommandOptions& options);
 void AddConfidenceOptions(CLI::App& command, CommandOptions& options);
+void AddRegionOptions(CLI::App& command, CommandOptions& options);
 
 // The number of diseased units the window holds once the prevalence field is
 // left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window

@@ -15,5 +15,6 @@ int RunEvaluate(const CommandOptions& options, std::ostream& out, std::ostream& 
 int RunTable(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunCurve(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunConfidence(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunRegion(const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace AbsentiaCli

@@ -1,6 +1,7 @@
 // absentia-cli: the sample-size search, the analysis of a finished survey,
-// single probabilities, the evaluation of survey designs and the confidence of
-// freedom they give, on the same logic as the window.
+// single probabilities, the evaluation of survey designs, the confidence of
+// freedom they give and the two-stage design of a region, on the same logic as
+// the window.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
 
     // One set of options a subcommand: each records which of its options were given.
     CommandOptions sampleSizeOptions, analyseOptions, probOptions;
-    CommandOptions evaluateOptions, tableOptions, curveOptions, confidenceOptions;
+    CommandOptions evaluateOptions, tableOptions, curveOptions, confidenceOptions, regionOptions;
     CLI::App* sampleSize = app.add_subcommand(
         "sample-size", "Find the sample size and cut-point that meet both error levels");
     AddSampleSizeOptions(*sampleSize, sampleSizeOptions);
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     CLI::App* confidence = app.add_subcommand(
         "confidence", "Confidence of freedom after the surveys of a design, once and over periods");
     AddConfidenceOptions(*confidence, confidenceOptions);
+    CLI::App* region = app.add_subcommand(
+        "region", "Region design: how many herds to sample, and how many animals in each");
+    AddRegionOptions(*region, regionOptions);
 
     try {
         app.parse(argc, argv);
@@ -54,5 +58,6 @@ int main(int argc, char** argv) {
     if (table->parsed()) return RunTable(tableOptions, std::cout, std::cerr);
     if (curve->parsed()) return RunCurve(curveOptions, std::cout, std::cerr);
     if (confidence->parsed()) return RunConfidence(confidenceOptions, std::cout, std::cerr);
+    if (region->parsed()) return RunRegion(regionOptions, std::cout, std::cerr);
     return RunProb(probOptions, std::cout, std::cerr);
 }

@@ -1,6 +1,6 @@
 // Saves pictures of the three tabs (the Sample Size tab also with a list
-// long enough for its scrollbar), both results windows and both tabs of the
-// design explorer (also at its minimum size) after real calculations, for
+// long enough for its scrollbar), both results windows and the three tabs of
+// the design explorer (also at its minimum size) after real calculations, for
 // looking over the layout:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/gui/absentia-screenshots DIR
 // Each window is saved on its own (its contents as drawn), and the whole
@@ -38,16 +38,21 @@ void SaveExplorer(const QString& stem, const QDir& out) {
     Save(DesignExplorerForm, out.filePath(stem + "designs.png"));
     tabs->setCurrentIndex(1);
     Save(DesignExplorerForm, out.filePath(stem + "oc.png"));
+    tabs->setCurrentIndex(2);
+    Save(DesignExplorerForm, out.filePath(stem + "confidence.png"));
 }
 
-// The explorer opened on the search's result, two designs compared with it;
-// first the smallest n that meets both for each c (the pictures of the
-// README), then every design at the window's minimum size.
+// The explorer opened on the search's result, two designs compared with it
+// and the confidence of freedom from a prior of 0.2 with introductions; first
+// the smallest n that meets both for each c (the pictures of the README),
+// then every design at the window's minimum size.
 void ShowExplorer(const QDir& out) {
     Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
     SSResultsForm->hide();
     DesignExplorerForm->CompareDesign({250, 17});
     DesignExplorerForm->CompareDesign({450, 31});
+    Find<QLineEdit>(DesignExplorerForm, "PriorEdit")->setText("0.2");
+    Find<QLineEdit>(DesignExplorerForm, "IntroductionEdit")->setText("0.05");
     DesignExplorerForm->resize(1000, 680);
     auto* smallestOnly = Find<QCheckBox>(DesignExplorerForm, "SmallestOnlyCheckBox");
     smallestOnly->setChecked(true);

@@ -1,0 +1,302 @@
+#include "TConfidenceTab.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <limits>
+
+#include "ConfidenceInputChecks.h"
+#include "InputChecks.h"
+#include "TConfidenceChartView.h"
+
+namespace {
+
+
+template <class Control>
+Control* Named(Control* control, const QString& name) {
+    control->setObjectName(name);
+    return control;
+}
+
+// Whole numbers the calculation refuses are let through, so that they are
+// refused with the reason rather than changed by the field.
+QSpinBox* NewSpinBox(const QString& name) {
+    auto* spin = Named(new QSpinBox, name);
+    spin->setRange(0, std::numeric_limits<int>::max());
+    spin->setAccelerated(true);
+    spin->setMinimumWidth(80);
+    return spin;
+}
+
+QLineEdit* NewEdit(const QString& name, const QString& help) {
+    auto* edit = Named(new QLineEdit, name);
+    edit->setToolTip(help);
+    edit->setMaximumWidth(100);
+    return edit;
+}
+
+QTableWidgetItem* Cell(const std::string& text) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+TConfidenceTab::TConfidenceTab(int recomputeDelayMs, QWidget* parent) : QWidget(parent) {
+    setObjectName("ConfidenceTab");
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(BuildInputs());
+
+    SummaryLabel = Named(new QLabel, "ConfidenceSummaryLabel");
+    SummaryLabel->setWordWrap(true);
+    SummaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->addWidget(SummaryLabel);
+    StatusLabel = Named(new QLabel, "ConfidenceStatusLabel");
+    StatusLabel->setWordWrap(true);
+    StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette warning = StatusLabel->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    StatusLabel->setPalette(warning);
+    StatusLabel->hide();
+    page->addWidget(StatusLabel);
+
+    auto* figures = Named(new QSplitter(Qt::Horizontal), "ConfidenceSplitter");
+    figures->setChildrenCollapsible(false);
+    ChartView = new TConfidenceChartView;
+    figures->addWidget(ChartView);
+    figures->addWidget(BuildTable());
+    figures->setStretchFactor(0, 1);
+    figures->setStretchFactor(1, 0);
+    page->addWidget(figures, 1);
+    HoverLabel = Named(new QLabel(" "), "ConfidenceHoverLabel");
+    page->addWidget(HoverLabel);
+    BuildActions();
+
+    FRecomputeTimer.setSingleShot(true);
+    FRecomputeTimer.setInterval(recomputeDelayMs);
+    connect(&FRecomputeTimer, &QTimer::timeout, this, &TConfidenceTab::RecomputeNow);
+    connect(&FWatcher, &QFutureWatcherBase::finished, this, &TConfidenceTab::FiguresReady);
+    for (QLineEdit* edit : {PriorEdit, IntroductionEdit, TargetEdit})
+        connect(edit, &QLineEdit::textChanged, this, &TConfidenceTab::Schedule);
+    for (QSpinBox* spin : {PeriodsSpinBox, ReactorsSpinBox})
+        connect(spin, &QSpinBox::valueChanged, this, &TConfidenceTab::Schedule);
+    connect(ReactorsRadioButton, &QRadioButton::toggled, this, [this](bool exact) {
+        ReactorsSpinBox->setEnabled(exact);
+        Schedule();
+    });
+    connect(ChartView, &TConfidenceChartView::PointHovered, this, [this](const QString& text) {
+        HoverLabel->setText(text.isEmpty() ? " " : text);
+    });
+    ShowInputs({});
+}
+
+QLayout* TConfidenceTab::BuildInputs() {
+    using namespace Absentia::ConfidenceLabels;
+    auto* grid = new QGridLayout;
+    PriorEdit = NewEdit("PriorEdit", "How sure you are that the population is free before the first "
+                                     "survey, above 0 and below 1");
+    IntroductionEdit = NewEdit("IntroductionEdit", "The chance that the disease enters the population "
+                                                   "between two surveys, from 0 to below 1");
+    TargetEdit = NewEdit("TargetEdit", "The confidence to reach, above 0 and below 1");
+    PeriodsSpinBox = NewSpinBox("PeriodsSpinBox");
+    PeriodsSpinBox->setToolTip(QString("Surveys, one a period: 1 to %1").arg(Absentia::MaxConfidencePeriods));
+    grid->addWidget(new QLabel(Prior), 0, 0);
+    grid->addWidget(PriorEdit, 0, 1);
+    grid->addWidget(new QLabel(Periods), 0, 2);
+    grid->addWidget(PeriodsSpinBox, 0, 3);
+    grid->addWidget(new QLabel(QString(Introduction) + " per period"), 1, 0);
+    grid->addWidget(IntroductionEdit, 1, 1);
+    grid->addWidget(new QLabel(Target), 1, 2);
+    grid->addWidget(TargetEdit, 1, 3);
+
+    DeclaredFreeRadioButton = Named(new QRadioButton, "DeclaredFreeRadioButton");
+    DeclaredFreeRadioButton->setToolTip("Every survey found the design's cut-point c or fewer reactors");
+    ReactorsRadioButton = Named(new QRadioButton("Exactly x reactors, x"), "ReactorsRadioButton");
+    ReactorsRadioButton->setToolTip("Every survey found exactly x reactors among its n units");
+    ReactorsSpinBox = NewSpinBox("ReactorsSpinBox");
+    auto* outcome = new QHBoxLayout;
+    outcome->addWidget(DeclaredFreeRadioButton);
+    outcome->addSpacing(12);
+    outcome->addWidget(ReactorsRadioButton);
+    outcome->addWidget(ReactorsSpinBox);
+    outcome->addStretch(1);
+    grid->addLayout(outcome, 2, 0, 1, 5);
+    grid->setColumnStretch(4, 1);
+    return grid;
+}
+
+// The columns as wide as their headers, which are wider than the figures.
+QTableWidget* TConfidenceTab::BuildTable() {
+    TableView = Named(new QTableWidget(0, 3), "ConfidenceTableView");
+    TableView->setHorizontalHeaderLabels({"period", "discounted prior", "confidence"});
+    TableView->verticalHeader()->hide();
+    TableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QHeaderView* header = TableView->horizontalHeader();
+    int width = 2 * TableView->frameWidth() + TableView->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < TableView->columnCount(); ++column) {
+        header->resizeSection(column, header->sectionSizeHint(column));
+        width += header->sectionSize(column);
+    }
+    // The room kept for a scroll bar goes to the last column while there is none.
+    header->setStretchLastSection(true);
+    TableView->setFixedWidth(width);
+    return TableView;
+}
+
+void TConfidenceTab::BuildActions() {
+    CopyAction = Named(new QAction("Copy", this), "CopyConfidenceAction");
+    CopyAction->setShortcut(QKeySequence::Copy);
+    CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ExportCsvAction = Named(new QAction("Export as CSV…", this), "ExportConfidenceCsvAction");
+    connect(CopyAction, &QAction::triggered, this, &TConfidenceTab::CopyText);
+    connect(ExportCsvAction, &QAction::triggered, this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(this, "Export the confidence of freedom as CSV",
+                                         QDir::home().filePath("confidence-of-freedom.csv"), "CSV files (*.csv)");
+        if (!path.isEmpty()) ExportCsv(path);
+    });
+    for (QWidget* figures : {static_cast<QWidget*>(TableView), static_cast<QWidget*>(ChartView)}) {
+        figures->addActions({CopyAction, ExportCsvAction});
+        figures->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+}
+
+// Inputs
+
+void TConfidenceTab::Fill(const Absentia::ConfidenceTabInputs& inputs) {
+    ShowInputs(inputs);
+    Schedule();
+}
+
+void TConfidenceTab::ShowInputs(const Absentia::ConfidenceTabInputs& inputs) {
+    const QSignalBlocker quiet[] = {QSignalBlocker(PriorEdit),       QSignalBlocker(IntroductionEdit),
+                                    QSignalBlocker(TargetEdit),      QSignalBlocker(PeriodsSpinBox),
+                                    QSignalBlocker(ReactorsSpinBox), QSignalBlocker(ReactorsRadioButton),
+                                    QSignalBlocker(DeclaredFreeRadioButton)};
+    PriorEdit->setText(QString::fromStdString(inputs.PriorText));
+    IntroductionEdit->setText(QString::fromStdString(inputs.IntroductionText));
+    TargetEdit->setText(QString::fromStdString(inputs.TargetText));
+    PeriodsSpinBox->setValue(int(inputs.Periods));
+    ReactorsSpinBox->setValue(int(inputs.Reactors));
+    const bool exact = inputs.Basis == Absentia::OutcomeBasis::ReactorCount;
+    (exact ? ReactorsRadioButton : DeclaredFreeRadioButton)->setChecked(true);
+    ReactorsSpinBox->setEnabled(exact);
+}
+
+Absentia::ConfidenceTabInputs TConfidenceTab::Inputs() const {
+    Absentia::ConfidenceTabInputs inputs;
+    inputs.PriorText = PriorEdit->text().toStdString();
+    inputs.IntroductionText = IntroductionEdit->text().toStdString();
+    inputs.TargetText = TargetEdit->text().toStdString();
+    inputs.Periods = PeriodsSpinBox->value();
+    inputs.Basis = ReactorsRadioButton->isChecked() ? Absentia::OutcomeBasis::ReactorCount
+                                                    : Absentia::OutcomeBasis::DeclaredFree;
+    inputs.Reactors = ReactorsSpinBox->value();
+    return inputs;
+}
+
+void TConfidenceTab::Follow(const Absentia::ExplorerTest& test, const Absentia::ExplorerDesign& design) {
+    DeclaredFreeRadioButton->setText(QString("Declared free: %1 or fewer reactors").arg(design.Cutpoint));
+    if (test == FTest && design == FDesign) return;
+    FTest = test;
+    FDesign = design;
+    Schedule();
+}
+
+// Computing
+
+void TConfidenceTab::Schedule() {
+    FRecomputeTimer.start();
+    if (FRunning) FRerun = true;
+    emit BusyChanged();
+}
+
+void TConfidenceTab::RecomputeNow() {
+    FRecomputeTimer.stop();
+    if (FRunning) {
+        FRerun = true;
+        return;
+    }
+    FRunning = true;
+    FRerun = false;
+    FWatcher.setFuture(QtConcurrent::run([test = FTest, design = FDesign, inputs = Inputs()] {
+        return Absentia::ComputeConfidence(test, design, inputs);
+    }));
+    emit BusyChanged();
+}
+
+void TConfidenceTab::FiguresReady() {
+    FRunning = false;
+    if (FRerun) {
+        // Unless the pause is still running, the latest inputs go now.
+        if (!FRecomputeTimer.isActive()) RecomputeNow();
+        return;
+    }
+    Show(FWatcher.result());
+    emit BusyChanged();
+}
+
+bool TConfidenceTab::Busy() const { return FRecomputeTimer.isActive() || FRunning || FRerun; }
+
+void TConfidenceTab::Show(Absentia::ConfidenceFigures figures) {
+    FFigures = std::move(figures);
+    const std::string& refusal = FFigures.Answer.Refusal;
+    StatusLabel->setText(refusal.empty() ? QString()
+                                         : QString("%1: %2").arg(Absentia::InvalidInputMessage,
+                                                                 QString::fromStdString(refusal)));
+    StatusLabel->setVisible(!refusal.empty());
+    if (!refusal.empty()) FFigures.Answer.Course = {};
+    SummaryLabel->setText(refusal.empty() ? QString::fromStdString(Absentia::ConfidenceSummary(FFigures)) : "");
+    if (refusal.empty()) ChartView->ShowCourse(FFigures);
+    else ChartView->Clear();
+    HoverLabel->setText(" ");
+    ShowTable();
+    const bool shown = !FFigures.Answer.Course.Periods.empty();
+    CopyAction->setEnabled(shown);
+    ExportCsvAction->setEnabled(shown);
+}
+
+void TConfidenceTab::ShowTable() {
+    const auto& periods = FFigures.Answer.Course.Periods;
+    TableView->setRowCount(int(periods.size()));
+    for (int row = 0; row < int(periods.size()); ++row) {
+        const std::vector<std::string> texts = Absentia::ConfidenceRow(periods[std::size_t(row)]);
+        for (int column = 0; column < int(texts.size()); ++column)
+            TableView->setItem(row, column, Cell(texts[std::size_t(column)]));
+    }
+}
+
+// Copy and export
+
+void TConfidenceTab::CopyText() {
+    if (FFigures.Answer.Course.Periods.empty()) return;
+    QApplication::clipboard()->setText(QString::fromStdString(Absentia::ConfidenceFiguresText(FFigures)));
+}
+
+bool TConfidenceTab::ExportCsv(const QString& path) {
+    if (FFigures.Answer.Course.Periods.empty()) return false;
+    const std::string csv = Absentia::ConfidenceFiguresCsv(FFigures);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(csv.data(), qint64(csv.size()));
+    return file.commit();
+}

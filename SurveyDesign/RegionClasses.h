@@ -1,0 +1,38 @@
+#pragma once
+// The herds of a region as size classes, typed "SIZE:COUNT[,SIZE:COUNT...]":
+// COUNT herds of SIZE animals each. Both are decimal digits only, at least 1
+// and within 32 bits; the region's totals
+//
+//   H = sum of COUNT            (herds, the population of the across-herds search)
+//   A = sum of SIZE x COUNT     (animals)
+//
+// are each at most MaxRegionTotal, the largest population the program takes.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Absentia {
+
+inline constexpr const char* HerdClassesLabel = "Herd classes";
+inline constexpr int64_t MaxRegionTotal = 2147483647;
+
+struct HerdClass {
+    int32_t Size = 0;   // animals in each herd of the class
+    int32_t Count = 0;  // herds of the class
+};
+
+struct HerdClassesParse {
+    std::vector<HerdClass> Classes;
+    std::string Refusal;  // empty when Classes holds the list
+};
+
+// The list typed, refused with a reason that names the class (one-based, in
+// the order typed) and quotes it.
+HerdClassesParse ParseHerdClasses(const std::string& text);
+
+// H and A, or MaxRegionTotal + 1 for a total above MaxRegionTotal.
+int64_t TotalHerds(const std::vector<HerdClass>& classes);
+int64_t TotalAnimals(const std::vector<HerdClass>& classes);
+
+}  // namespace Absentia
