@@ -23,7 +23,8 @@
 // hours.
 //
 // Work is counted in steps of the modified binomial approximation's walk, the
-// dearest of the terms (about 17 ns on this project's 2-core machine):
+// dearest of the terms (about 15 ns of CPU time on this project's 2-core
+// machine):
 //
 //   CountWork(n)   the two probabilities of one reactor count among n units,
 //                  diseased and disease-free:
@@ -59,7 +60,9 @@ inline constexpr int32_t MaxSampleSize = 100000;
 inline constexpr int32_t MaxSearchSampleSize = 50000;
 static_assert(2 * int64_t{MaxSearchSampleSize} <= MaxSampleSize,
               "a doubled search candidate must stay within the sample-size bound");
-// About ten seconds of the costliest formula on this project's machines.
+// About 15 s of CPU time on this project's machine, under any formula: the
+// tables at the bound under the approximation and under the binomial take
+// that long alike (bench/README.md).
 inline constexpr long double MaxTableWork = 1e9L;
 // Measured against a step of the approximation's walk (see above).
 inline constexpr long double BinomProbTermWork = 10.0L;

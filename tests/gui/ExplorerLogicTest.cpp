@@ -192,6 +192,31 @@ private slots:
         const CurveFigures curves = ComputeCurves(test, {{100, 5}}, "0:10", [] { return true; });
         QVERIFY(curves.Curves.empty());
     }
+
+    // The sums are shared across a table's cut-points and a curve's designs,
+    // but newer inputs still end them between sample sizes and between
+    // prevalences, not only before they start.
+    void staleChecksAreAskedWithinTheSweeps() {
+        const ExplorerTest test = TestOf("90", "95", "5", 100000);
+        const std::vector<ExplorerDesign> designs{{100, 5}, {100, 7}, {120, 5}};
+        int asked = 0;
+        const StaleCheck counting = [&asked] { return ++asked, false; };
+        QCOMPARE(ComputeTable(test, "100:110", "0:5", counting).Designs.size(), std::size_t{66});
+        QVERIFY(asked >= 11);  // 11 sample sizes
+        asked = 0;
+        QCOMPARE(ComputeCurves(test, designs, "0:10", counting).Curves.size(), std::size_t{3});
+        QVERIFY(asked >= 22);  // 11 prevalences for each of the two sample sizes
+
+        // Stale from the third question on: no figures, and no more than a
+        // question or two after it.
+        const StaleCheck staleFromThird = [&asked] { return ++asked >= 3; };
+        asked = 0;
+        QVERIFY(ComputeTable(test, "100:110", "0:5", staleFromThird).Designs.empty());
+        QVERIFY(asked <= 4);
+        asked = 0;
+        QVERIFY(ComputeCurves(test, designs, "0:10", staleFromThird).Curves.empty());
+        QVERIFY(asked <= 4);
+    }
 };
 
 QTEST_APPLESS_MAIN(ExplorerLogicTest)
