@@ -1,7 +1,6 @@
 #include "CalculateButtonHandlers.h"
 
 #include "InputChecks.h"
-#include "SampleSizeSearch.h"
 #include "SurveyAnalysis.h"
 
 namespace Absentia {
@@ -34,22 +33,33 @@ CalcSettings ReadCalcSettings(const IMainFormOperations& form) {
     return settings;
 }
 
+RecordedInputs ReadSampleSizeInputs(const IMainFormOperations& form) {
+    return {form.EditText(EditField::ssSensEdit), form.EditText(EditField::ssSpecEdit),
+            form.EditText(EditField::ssPrevEdit), form.SpinValue(SpinField::ssPopSpinEdit), ReadCalcSettings(form),
+            std::nullopt};
+}
+
+RecordedInputs ReadAnalysisInputs(const IMainFormOperations& form) {
+    return {form.EditText(EditField::SensEdit), form.EditText(EditField::SpecEdit),
+            form.EditText(EditField::PrevEdit), form.SpinValue(SpinField::PopSpinEdit), ReadCalcSettings(form),
+            SurveyCounts{form.SpinValue(SpinField::SamSizeSpinEdit), form.SpinValue(SpinField::PosSpinEdit)}};
+}
+
 void RefuseInput(IMainFormOperations& form, const std::string& reason) {
     form.ShowMessage(MessageKind::Error, InvalidInputMessage, MessageButtons::Ok, reason);
 }
 
-void CalcButtonClick(IMainFormOperations& form, TCalcState& state) {
+std::optional<SampleSizeOutcome> CalcButtonClick(IMainFormOperations& form, TCalcState& state) {
     form.ClearIterationList();
-    const TypedPercentages typed =
-        ConvertPercentages(form.EditText(EditField::ssSensEdit), form.EditText(EditField::ssSpecEdit),
-                           form.EditText(EditField::ssPrevEdit));
+    const RecordedInputs fields = ReadSampleSizeInputs(form);
+    const TypedPercentages typed = ConvertPercentages(fields.SensText, fields.SpecText, fields.PrevText);
     StoreTypedPercentages(typed, state);
-    const CalcSettings settings = ReadCalcSettings(form);
-    const int32_t population = form.SpinValue(SpinField::ssPopSpinEdit);
+    const CalcSettings& settings = fields.Settings;
+    const int32_t population = fields.Population;
     if (const std::string refusal = SampleSizeInputsRefusal(typed, population, settings);
         !refusal.empty()) {
         RefuseInput(form, refusal);
-        return;
+        return std::nullopt;
     }
 
     const SampleSizeInputs inputs = AcceptedSampleSizeInputs(typed, population, settings);
@@ -57,7 +67,7 @@ void CalcButtonClick(IMainFormOperations& form, TCalcState& state) {
     state.Spec = inputs.Spec;
     state.Sens = inputs.Sens;
     state.Prev = inputs.Prev;
-    if (!ConfirmLongCalc(form, inputs)) return;
+    if (!ConfirmLongCalc(form, inputs)) return std::nullopt;
     const SampleSizeOutcome outcome =
         SearchSampleSize(inputs, [&form](const TIterationLine& line) { form.AppendIterationLine(line); });
     state.CumProb = outcome.CumProb;
@@ -72,20 +82,20 @@ void CalcButtonClick(IMainFormOperations& form, TCalcState& state) {
     case OutcomeKind::Failure:
         // The lines listed so far stay; the focus is not moved.
         RefuseInput(form, outcome.Message);
-        return;
+        return outcome;
     }
     form.FocusSensitivity();
+    return outcome;
 }
 
 void AnalyseCalcButtonClick(IMainFormOperations& form, TCalcState& state) {
-    const TypedPercentages typed =
-        ConvertPercentages(form.EditText(EditField::SensEdit), form.EditText(EditField::SpecEdit),
-                           form.EditText(EditField::PrevEdit));
+    const RecordedInputs fields = ReadAnalysisInputs(form);
+    const TypedPercentages typed = ConvertPercentages(fields.SensText, fields.SpecText, fields.PrevText);
     StoreTypedPercentages(typed, state);
-    const CalcSettings settings = ReadCalcSettings(form);
-    const int32_t population = form.SpinValue(SpinField::PopSpinEdit);
-    const int32_t sampleSize = form.SpinValue(SpinField::SamSizeSpinEdit);
-    const int32_t reactors = form.SpinValue(SpinField::PosSpinEdit);
+    const CalcSettings& settings = fields.Settings;
+    const int32_t population = fields.Population;
+    const int32_t sampleSize = fields.Survey->SampleSize;
+    const int32_t reactors = fields.Survey->Reactors;
     if (const std::string refusal =
             AnalysisInputsRefusal(typed, population, sampleSize, reactors, settings);
         !refusal.empty()) {

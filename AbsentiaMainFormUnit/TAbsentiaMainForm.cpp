@@ -23,6 +23,7 @@
 #include "TAnalysisResultsForm.h"
 #include "TDesignExplorerForm.h"
 #include "THelpWindow.h"
+#include "TResultsOutput.h"
 #include "TSSResultsForm.h"
 #include "TPageControl.h"
 #include "TSpinEdit.h"
@@ -63,6 +64,12 @@ TAbsentiaMainForm::TAbsentiaMainForm(QWidget* parent) : TOrvantaMasterForm(paren
 
     SetTabOrder();
     ConnectHandlers();
+    IterationListOutput = new TResultsOutput(
+        SSListBox, "IterationList", "iterations",
+        {[this] { return FIterationLines.empty() ? std::string() : Absentia::IterationListText(FIterationLines); },
+         [this] { return Absentia::IterationListCsv(FIterationLines); },
+         [this] { return FSearchReport; }},
+        Qt::WidgetWithChildrenShortcut);
     PageControl1->setCurrentWidget(AnalysisTabSheet);
     MakeVisibleTabsCalculateDefault();
     SamSizeSpinEdit->setFocus(Qt::OtherFocusReason);
@@ -279,12 +286,17 @@ void TAbsentiaMainForm::CalcButtonClick() {
     // A value typed and confirmed with Enter is taken in as leaving the field
     // would, so the number of diseased units belongs to the prevalence used.
     if (!LeaveFocusedField()) return;
-    Absentia::CalcButtonClick(*this, CalcState);
+    FSearchInputs = Absentia::ReadSampleSizeInputs(*this);
+    const std::optional<Absentia::SampleSizeOutcome> outcome = Absentia::CalcButtonClick(*this, CalcState);
+    // A design found got its report as it was presented.
+    if (outcome && outcome->Kind != Absentia::OutcomeKind::Result)
+        FSearchReport = Absentia::StoppedSearchReport(FSearchInputs, FIterationLines, outcome->Message);
 }
 
 void TAbsentiaMainForm::AnalyseCalcButtonClick() {
     AnalysisResultsForm->hide();
     if (!LeaveFocusedField()) return;
+    FAnalysisInputs = Absentia::ReadAnalysisInputs(*this);
     Absentia::AnalyseCalcButtonClick(*this, CalcState);
 }
 
@@ -380,11 +392,13 @@ Absentia::FormulaChoice TAbsentiaMainForm::SelectedFormula() const {
 }
 
 void TAbsentiaMainForm::ClearIterationList() {
+    FIterationLines.clear();
     SSListBox->clear();
     SSListBox->viewport()->repaint();
 }
 
 void TAbsentiaMainForm::AppendIterationLine(const Absentia::TIterationLine& line) {
+    FIterationLines.push_back(line);
     auto* item = new QListWidgetItem(QString::fromStdString(line.Text()), SSListBox);
     // The search blocks the window, so the new line is laid out and painted now.
     SSListBox->scrollToItem(item);
@@ -411,16 +425,19 @@ void TAbsentiaMainForm::PresentSSResults() {
     // The search has just run on the fields as they stand.
     FLastSearch = {ExplorerTestOfSampleSizeTab(), Absentia::ExplorerDesign{FSSResult.SampleSize, FSSResult.Cutpoint}};
     FLastSearchOrAnalysis = FLastSearch;
-    SSResultsForm->Present(
-        Absentia::ComposeSSResultsTexts(FSSResult, Absentia::ReadCalcSettings(*this), CalcState.PopSize));
+    const Absentia::SSResultsTexts texts =
+        Absentia::ComposeSSResultsTexts(FSSResult, FSearchInputs.Settings, CalcState.PopSize);
+    FSearchReport = Absentia::SearchReport(FSearchInputs, FIterationLines, texts);
+    SSResultsForm->Present(texts, FSearchReport);
 }
 
 void TAbsentiaMainForm::PresentAnalysisResults() {
     // The analysis has just run on the fields as they stand.
     FLastSearchOrAnalysis = {ExplorerTestOf(SensEdit, SpecEdit, PrevEdit, PopSpinEdit, NumDisRadioButton),
                              Absentia::ExplorerDesign{CalcState.SamSize, CalcState.NumReactors}, true};
-    AnalysisResultsForm->Present(
-        Absentia::ComposeAnalysisResultsTexts(CalcState, Absentia::ReadCalcSettings(*this)));
+    const Absentia::AnalysisResultsTexts texts =
+        Absentia::ComposeAnalysisResultsTexts(CalcState, FAnalysisInputs.Settings);
+    AnalysisResultsForm->Present(texts, Absentia::AnalysisReport(FAnalysisInputs, texts));
 }
 
 void TAbsentiaMainForm::FocusSensitivity() {

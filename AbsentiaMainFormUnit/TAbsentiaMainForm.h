@@ -2,16 +2,22 @@
 // The main window: the Sample Size, Analyse Results and Options tabs. It keeps
 // the fields the two input tabs share in step, converts between a prevalence
 // and a number of diseased units, opens the help, and starts both calculations,
-// whose logic reaches the window only through IMainFormOperations.
+// whose logic reaches the window only through IMainFormOperations. The
+// iteration list's context menu copies, saves (also as CSV) and prints the
+// last search.
 
 #include <QPointer>
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "CalculationReport.h"
 #include "ExplorerInputs.h"
 #include "IMainFormOperations.h"
+#include "RecordedInputs.h"
 #include "TCalcState.h"
+#include "TIterationLine.h"
 #include "TOrvantaMasterForm.h"
 #include "TSSResult.h"
 
@@ -24,6 +30,7 @@ class QRadioButton;
 class QTabWidget;
 class QWidget;
 class THelpWindow;
+class TResultsOutput;
 class TSpinEdit;
 
 class TAbsentiaMainForm : public TOrvantaMasterForm, public Absentia::IMainFormOperations {
@@ -38,6 +45,8 @@ public:
     // Sample Size tab
     QWidget* SampleSizeTabSheet;
     QListWidget* SSListBox;
+    // The list's Copy, Save as… and Print… (actions "IterationListCopyAction", …).
+    TResultsOutput* IterationListOutput;
     QLabel* Label6;
     QPushButton* CalcButton;
     QPushButton* HelpButton;
@@ -174,6 +183,13 @@ private:
     TSpinEdit* SpinOf(Absentia::SpinField field) const;
 
     Absentia::TSSResult FSSResult;
+    // The last search and analysis: their inputs as they ran, the search's
+    // lines as numbers, and its report as it ended (a design found, or the
+    // message it stopped with).
+    Absentia::RecordedInputs FSearchInputs;
+    Absentia::RecordedInputs FAnalysisInputs;
+    std::vector<Absentia::TIterationLine> FIterationLines;
+    Absentia::CalculationReport FSearchReport;
     bool FLastPrevalenceValid = true;
     std::optional<Absentia::ExplorerSeed> FLastSearch;
     std::optional<Absentia::ExplorerSeed> FLastSearchOrAnalysis;

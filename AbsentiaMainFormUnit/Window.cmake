@@ -18,4 +18,5 @@ add_library(AbsentiaMainForm STATIC
 )
 target_include_directories(AbsentiaMainForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(AbsentiaMainForm PUBLIC
-  AbsentiaMainFormHandlers SSResultsForm AnalysisResultsForm DesignExplorerForm OrvantaMasterForm Qt6::Widgets)
+  AbsentiaMainFormHandlers SSResultsForm AnalysisResultsForm DesignExplorerForm OrvantaMasterForm ResultsOutput
+  Qt6::Widgets)

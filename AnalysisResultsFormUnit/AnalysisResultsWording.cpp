@@ -91,4 +91,9 @@ std::string AnalysisResultsPlainText(const AnalysisResultsTexts& t) {
            t.CalculationMethod + '\n' + Labels::GroupBox3 + ": " + t.ConcLabel + '\n';
 }
 
+CalculationReport AnalysisReport(const RecordedInputs& inputs, const AnalysisResultsTexts& results) {
+    return {AnalysisResultsLabels::Caption,
+            {InputsSection(inputs), {"Results", AnalysisResultsPlainText(results)}}};
+}
+
 }  // namespace Absentia

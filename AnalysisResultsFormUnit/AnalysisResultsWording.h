@@ -5,6 +5,8 @@
 #include <string>
 
 #include "CalcSettings.h"
+#include "CalculationReport.h"
+#include "RecordedInputs.h"
 #include "TCalcState.h"
 
 namespace Absentia {
@@ -28,6 +30,9 @@ std::string FormatFigure(long double value, int decimals, int width);
 // The window's texts as plain text, one a line, each p value after its
 // group's caption, as they are copied and as absentia-cli prints them.
 std::string AnalysisResultsPlainText(const AnalysisResultsTexts& texts);
+
+// An analysis on paper: its inputs and the window's texts as they are copied.
+CalculationReport AnalysisReport(const RecordedInputs& inputs, const AnalysisResultsTexts& results);
 
 namespace AnalysisResultsLabels {
 inline constexpr const char* Caption = "Absentia Analysis";

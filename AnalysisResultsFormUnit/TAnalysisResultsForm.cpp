@@ -6,6 +6,7 @@
 
 #include "ControlFactory.h"
 #include "OrvantaFonts.h"
+#include "TResultsOutput.h"
 
 using namespace ControlFactory;
 
@@ -56,9 +57,17 @@ TAnalysisResultsForm::TAnalysisResultsForm(QWidget* parent) : TOrvantaMasterForm
     ConcLabel = FixedLabel(GroupBox3, "ConcLabel", "ConcLabel", QRect(16, 24, 449, 49),
                            Qt::AlignLeft | Qt::AlignTop, true);
     CentreOnScreen();
+
+    Output = new TResultsOutput(
+        this, "", "analysis",
+        {[this] { return FTexts ? AnalysisResultsPlainText(*FTexts) : std::string(); },
+         {},
+         [this] { return FReport; }},
+        Qt::WindowShortcut);
 }
 
 void TAnalysisResultsForm::FormShow(const Absentia::AnalysisResultsTexts& texts) {
+    FTexts = texts;
     NullValue->setText(QString::fromStdString(texts.NullValue));
     AltValue->setText(QString::fromStdString(texts.AltValue));
     NullText->setText(QString::fromStdString(texts.NullText));
@@ -67,7 +76,9 @@ void TAnalysisResultsForm::FormShow(const Absentia::AnalysisResultsTexts& texts)
     ConcLabel->setText(QString::fromStdString(texts.ConcLabel));
 }
 
-void TAnalysisResultsForm::Present(const Absentia::AnalysisResultsTexts& texts) {
+void TAnalysisResultsForm::Present(const Absentia::AnalysisResultsTexts& texts,
+                                   const Absentia::CalculationReport& report) {
+    FReport = report;
     FormShow(texts);
     show();
     raise();

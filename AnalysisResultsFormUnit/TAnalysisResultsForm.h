@@ -1,13 +1,19 @@
 #pragma once
 // The analysis results window: the null-hypothesis and alternative p values of
 // a finished survey, each with the sentence that says what it is, the formula
-// used and the conclusion. Modeless; Exit and the close box hide it.
+// used and the conclusion. Modeless; Exit and the close box hide it. Its
+// context menu copies the texts, saves them and prints the analysis's
+// report; Ctrl+C copies.
+
+#include <optional>
 
 #include "AnalysisResultsWording.h"
+#include "CalculationReport.h"
 #include "TOrvantaMasterForm.h"
 
 class QGroupBox;
 class QLabel;
+class TResultsOutput;
 
 class TAnalysisResultsForm : public TOrvantaMasterForm {
     Q_OBJECT
@@ -23,10 +29,18 @@ public:
     QGroupBox* GroupBox3;
     QLabel* ConcLabel;
 
+    // Copy, Save as… and Print… (actions "CopyAction", "SaveAsAction", "PrintAction").
+    TResultsOutput* Output;
+
     // Fills every text of the window.
     void FormShow(const Absentia::AnalysisResultsTexts& texts);
-    // Fills the texts, shows the window without waiting for it and brings it to the front.
-    void Present(const Absentia::AnalysisResultsTexts& texts);
+    // Fills the texts, keeps the analysis's report for printing, shows the
+    // window without waiting for it and brings it to the front.
+    void Present(const Absentia::AnalysisResultsTexts& texts, const Absentia::CalculationReport& report);
+
+private:
+    std::optional<Absentia::AnalysisResultsTexts> FTexts;  // once shown
+    Absentia::CalculationReport FReport;
 };
 
 // The window instance, set when the program creates it.

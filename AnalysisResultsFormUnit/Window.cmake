@@ -4,4 +4,4 @@ add_library(AnalysisResultsForm STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TAnalysisResultsForm.cpp
 )
 target_include_directories(AnalysisResultsForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(AnalysisResultsForm PUBLIC AnalysisResultsWording OrvantaMasterForm Qt6::Widgets)
+target_link_libraries(AnalysisResultsForm PUBLIC AnalysisResultsWording OrvantaMasterForm ResultsOutput Qt6::Widgets)

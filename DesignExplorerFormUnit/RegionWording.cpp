@@ -81,10 +81,7 @@ std::string RegionText(const RegionRequest& request, const RegionAnswer& answer)
         for (const RegionClassDesign& d : answer.Classes) columns.AddRow(RegionClassCells(d));
         out += columns.Text();
     }
-    const Labelled lines = RegionFigureLines(request, answer);
-    std::size_t width = 0;
-    for (const auto& line : lines) width = std::max(width, line.first.size());
-    for (const auto& [label, value] : lines) out += label + std::string(width - label.size() + 2, ' ') + value + '\n';
+    out += LabelledLines(RegionFigureLines(request, answer));
     if (answer.Kind == OutcomeKind::StopWarning) out += answer.Message + '\n';
     return out;
 }

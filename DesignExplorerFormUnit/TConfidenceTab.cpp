@@ -11,29 +11,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <limits>
 
 #include "ConfidenceInputChecks.h"
+#include "ExplorerControls.h"
 #include "InputChecks.h"
 #include "TConfidenceChartView.h"
 
 namespace {
-
-
-template <class Control>
-Control* Named(Control* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-}
 
 // Whole numbers the calculation refuses are let through, so that they are
 // refused with the reason rather than changed by the field.
@@ -52,15 +44,19 @@ QLineEdit* NewEdit(const QString& name, const QString& help) {
     return edit;
 }
 
-QTableWidgetItem* Cell(const std::string& text) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 }  // namespace
 
-TConfidenceTab::TConfidenceTab(int recomputeDelayMs, QWidget* parent) : QWidget(parent) {
+TConfidenceTab::TConfidenceTab(int recomputeDelayMs, QWidget* parent)
+    : QWidget(parent),
+      FComputation(
+          recomputeDelayMs,
+          [this] {
+              return [test = FTest, design = FDesign, inputs = Inputs()] {
+                  return Absentia::ComputeConfidence(test, design, inputs);
+              };
+          },
+          [this](Absentia::ConfidenceFigures figures) { Show(std::move(figures)); },
+          [this] { emit BusyChanged(); }) {
     setObjectName("ConfidenceTab");
     auto* page = new QVBoxLayout(this);
     page->addLayout(BuildInputs());
@@ -90,10 +86,6 @@ TConfidenceTab::TConfidenceTab(int recomputeDelayMs, QWidget* parent) : QWidget(
     page->addWidget(HoverLabel);
     BuildActions();
 
-    FRecomputeTimer.setSingleShot(true);
-    FRecomputeTimer.setInterval(recomputeDelayMs);
-    connect(&FRecomputeTimer, &QTimer::timeout, this, &TConfidenceTab::RecomputeNow);
-    connect(&FWatcher, &QFutureWatcherBase::finished, this, &TConfidenceTab::FiguresReady);
     for (QLineEdit* edit : {PriorEdit, IntroductionEdit, TargetEdit})
         connect(edit, &QLineEdit::textChanged, this, &TConfidenceTab::Schedule);
     for (QSpinBox* spin : {PeriodsSpinBox, ReactorsSpinBox})
@@ -224,38 +216,11 @@ void TConfidenceTab::Follow(const Absentia::ExplorerTest& test, const Absentia::
 
 // Computing
 
-void TConfidenceTab::Schedule() {
-    FRecomputeTimer.start();
-    if (FRunning) FRerun = true;
-    emit BusyChanged();
-}
+void TConfidenceTab::Schedule() { FComputation.Schedule(); }
 
-void TConfidenceTab::RecomputeNow() {
-    FRecomputeTimer.stop();
-    if (FRunning) {
-        FRerun = true;
-        return;
-    }
-    FRunning = true;
-    FRerun = false;
-    FWatcher.setFuture(QtConcurrent::run([test = FTest, design = FDesign, inputs = Inputs()] {
-        return Absentia::ComputeConfidence(test, design, inputs);
-    }));
-    emit BusyChanged();
-}
+void TConfidenceTab::RecomputeNow() { FComputation.RunNow(); }
 
-void TConfidenceTab::FiguresReady() {
-    FRunning = false;
-    if (FRerun) {
-        // Unless the pause is still running, the latest inputs go now.
-        if (!FRecomputeTimer.isActive()) RecomputeNow();
-        return;
-    }
-    Show(FWatcher.result());
-    emit BusyChanged();
-}
-
-bool TConfidenceTab::Busy() const { return FRecomputeTimer.isActive() || FRunning || FRerun; }
+bool TConfidenceTab::Busy() const { return FComputation.Busy(); }
 
 void TConfidenceTab::Show(Absentia::ConfidenceFigures figures) {
     FFigures = std::move(figures);
@@ -281,7 +246,7 @@ void TConfidenceTab::ShowTable() {
     for (int row = 0; row < int(periods.size()); ++row) {
         const std::vector<std::string> texts = Absentia::ConfidenceRow(periods[std::size_t(row)]);
         for (int column = 0; column < int(texts.size()); ++column)
-            TableView->setItem(row, column, Cell(texts[std::size_t(column)]));
+            TableView->setItem(row, column, TableCell(texts[std::size_t(column)]));
     }
 }
 
@@ -294,9 +259,5 @@ void TConfidenceTab::CopyText() {
 
 bool TConfidenceTab::ExportCsv(const QString& path) {
     if (FFigures.Answer.Course.Periods.empty()) return false;
-    const std::string csv = Absentia::ConfidenceFiguresCsv(FFigures);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(csv.data(), qint64(csv.size()));
-    return file.commit();
+    return SaveTextFile(path, Absentia::ConfidenceFiguresCsv(FFigures));
 }

@@ -7,11 +7,10 @@
 // after the explorer's short pause in typing, off the GUI thread, one
 // computation at a time. A refusal is named in the tab and clears its figures.
 
-#include <QFutureWatcher>
-#include <QTimer>
 #include <QWidget>
 
 #include "ExplorerConfidence.h"
+#include "LatestComputation.h"
 
 class QLabel;
 class QLineEdit;
@@ -64,17 +63,11 @@ private:
     void BuildActions();
     void ShowInputs(const Absentia::ConfidenceTabInputs& inputs);
     void Schedule();
-    void FiguresReady();
     void Show(Absentia::ConfidenceFigures figures);
     void ShowTable();
 
     Absentia::ExplorerTest FTest;
     Absentia::ExplorerDesign FDesign;
-    QTimer FRecomputeTimer;
-    QFutureWatcher<Absentia::ConfidenceFigures> FWatcher;
-    bool FRunning = false;
-    // Inputs changed while a computation ran: its figures are stale, and the
-    // next one starts when it ends.
-    bool FRerun = false;
     Absentia::ConfidenceFigures FFigures;
+    LatestComputation<Absentia::ConfidenceFigures> FComputation;
 };

@@ -31,6 +31,7 @@
 #include "ControlFactory.h"
 #include "ExplorerDefaults.h"
 #include "TConfidenceTab.h"
+#include "TRegionTab.h"
 #include "TDesignFilterModel.h"
 #include "TDesignTableModel.h"
 #include "TOCChartView.h"
@@ -135,6 +136,8 @@ TDesignExplorerForm::TDesignExplorerForm(QWidget* parent) : TOrvantaMasterForm(p
     ExplorerTabs->addTab(BuildOCTab(), "Operating characteristic");
     ExplorerTabs->addTab(ConfidenceTab = new TConfidenceTab(RecomputeDelayMs), "Confidence of freedom");
     connect(ConfidenceTab, &TConfidenceTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
+    ExplorerTabs->addTab(RegionTab = new TRegionTab(RecomputeDelayMs), "Region");
+    connect(RegionTab, &TRegionTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
     layout->addWidget(ExplorerTabs, 1);
     BuildTableMenu();
     BuildChartMenu();
@@ -380,7 +383,9 @@ void TDesignExplorerForm::ConnectInputs() {
         HoverLabel->setText(text.isEmpty() ? " " : text);
     });
 
-    const auto help = [this] { emit HelpRequested(HelpKeyword); };
+    const auto help = [this] {
+        emit HelpRequested(ExplorerTabs->currentWidget() == RegionTab ? RegionHelpKeyword : HelpKeyword);
+    };
     connect(HelpButton, &QPushButton::clicked, this, help);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
 }
@@ -432,6 +437,7 @@ void TDesignExplorerForm::Fill(const Absentia::ExplorerInputs& inputs) {
     RecomputeNow();
     ConfidenceTab->Follow(Test(), Design());
     ConfidenceTab->RecomputeNow();
+    RegionTab->Follow(Test());
 }
 
 Absentia::ExplorerTest TDesignExplorerForm::Test() const {
@@ -537,6 +543,8 @@ std::vector<Absentia::DesignFigures> TDesignExplorerForm::ShownDesigns() const {
 void TDesignExplorerForm::Schedule(int parts) {
     // The confidence follows the test and the chosen design, as the curves do.
     if (parts & CurvePart) ConfidenceTab->Follow(Test(), Design());
+    // The region's test is the explorer's; its own fields say the rest.
+    if (parts & CurvePart) RegionTab->Follow(Test());
     FPending |= parts;
     FRecomputeTimer.start();
     ShowBusy();
@@ -606,7 +614,8 @@ void TDesignExplorerForm::ShowStatus() {
 }
 
 bool TDesignExplorerForm::Busy() const {
-    return FRecomputeTimer.isActive() || FTableJob.Running || FCurveJob.Running || ConfidenceTab->Busy();
+    return FRecomputeTimer.isActive() || FTableJob.Running || FCurveJob.Running || ConfidenceTab->Busy() ||
+           RegionTab->Busy();
 }
 
 void TDesignExplorerForm::ShowBusy() {

@@ -29,6 +29,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableView;
 class TConfidenceTab;
+class TRegionTab;
 class TDesignFilterModel;
 class TDesignTableModel;
 class TOCChartView;
@@ -44,6 +45,7 @@ public:
     static constexpr int MinimumClientHeight = 640;
     static constexpr int RecomputeDelayMs = 150;
     static inline const QString HelpKeyword = "idh_Explorer";
+    static inline const QString RegionHelpKeyword = "idh_Region";
 
     // Fills every input from the seed and shows the window; when it is on
     // show already, filled from the same seed, it only comes to the front,
@@ -102,6 +104,7 @@ public:
     QLabel* HoverLabel;
 
     TConfidenceTab* ConfidenceTab;
+    TRegionTab* RegionTab;
 
     QPushButton* HelpButton;
 

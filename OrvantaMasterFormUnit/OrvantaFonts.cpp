@@ -40,4 +40,13 @@ QFont Terminal(int pixelSize) {
     return font;
 }
 
+QFont Printed(qreal pointSize) {
+    QFont font;
+    font.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
 }  // namespace OrvantaFonts

@@ -16,4 +16,7 @@ QFont Arial(int pixelSize);
 // Stand-in for the Terminal font: a fixed-pitch face.
 QFont Terminal(int pixelSize = 11);
 
+// The fixed-pitch face of a printed report, in points, as paper measures it.
+QFont Printed(qreal pointSize);
+
 }  // namespace OrvantaFonts

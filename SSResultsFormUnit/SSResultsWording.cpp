@@ -1,5 +1,7 @@
 #include "SSResultsWording.h"
 
+#include <utility>
+
 #include "FormulaName.h"
 #include "NumberHelpers.h"
 
@@ -21,6 +23,12 @@ std::string Explanation(const TSSResult& r) {
            "the population is diseased at a prevalence of " +
            FormatFixed(static_cast<long double>(r.Prevalence) * 100, 2, 2) + "% is " +
            Level(r.TypeIError) + ".";
+}
+
+CalculationReport SearchReportEndingWith(const RecordedInputs& inputs,
+                                         const std::vector<TIterationLine>& lines, ReportSection ending) {
+    return {SSResultsLabels::Caption,
+            {InputsSection(inputs), {"Iterations", IterationListText(lines)}, std::move(ending)}};
 }
 
 }  // namespace
@@ -61,6 +69,16 @@ std::string SSResultsPlainText(const SSResultsTexts& t) {
            "Target Herd-level Sensitivity: " + t.LTSens + '\n' +
            "Target Herd-level Specificity: " + t.LTSpec + '\n' +
            Labels::GroupBox2 + ": " + t.LExplanation + '\n';
+}
+
+CalculationReport SearchReport(const RecordedInputs& inputs, const std::vector<TIterationLine>& lines,
+                               const SSResultsTexts& results) {
+    return SearchReportEndingWith(inputs, lines, {"Results", SSResultsPlainText(results)});
+}
+
+CalculationReport StoppedSearchReport(const RecordedInputs& inputs, const std::vector<TIterationLine>& lines,
+                                      const std::string& message) {
+    return SearchReportEndingWith(inputs, lines, {"Stopped", message + '\n'});
 }
 
 }  // namespace Absentia

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CalcSettings.h"
+#include "CalculationReport.h"
+#include "RecordedInputs.h"
+#include "TIterationLine.h"
 #include "TSSResult.h"
 
 namespace Absentia {
@@ -26,6 +30,15 @@ SSResultsTexts ComposeSSResultsTexts(const TSSResult& result, const CalcSettings
 // block from "Required Sample Size = ..." to the explanation, as it is copied
 // and as absentia-cli prints it.
 std::string SSResultsPlainText(const SSResultsTexts& texts);
+
+// A search on paper: its inputs, the iteration list and the results block,
+// each as it is copied.
+CalculationReport SearchReport(const RecordedInputs& inputs, const std::vector<TIterationLine>& lines,
+                               const SSResultsTexts& results);
+// A search that stopped without a design: the message it stopped with
+// stands where the results would.
+CalculationReport StoppedSearchReport(const RecordedInputs& inputs, const std::vector<TIterationLine>& lines,
+                                      const std::string& message);
 
 // The fixed texts of the window.
 namespace SSResultsLabels {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ControlFactory.h"
+#include "TResultsOutput.h"
 
 using namespace ControlFactory;
 
@@ -76,9 +77,16 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     setTabOrder(ExitButton, ExploreButton);
     setTabOrder(ExploreButton, GroupBox1);
     CentreOnScreen();
+
+    Output = new TResultsOutput(this, "", "sample-size",
+                                {[this] { return FTexts ? SSResultsPlainText(*FTexts) : std::string(); },
+                                 {},
+                                 [this] { return FReport; }},
+                                Qt::WindowShortcut);
 }
 
 void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {
+    FTexts = texts;
     LSampSize->setText(QString::fromStdString(texts.LSampSize));
     LCutpoint->setText(QString::fromStdString(texts.LCutpoint));
     SetAutoSizeText(Ltype1, texts.Ltype1);
@@ -93,7 +101,8 @@ void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {
     LExplanation->setText(QString::fromStdString(texts.LExplanation));
 }
 
-void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts) {
+void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report) {
+    FReport = report;
     FormShow(texts);
     show();
     raise();

@@ -3,13 +3,18 @@
 // achieved error levels and herd-level sensitivity and specificity beside their
 // targets, the formula used and a sentence that explains the result. It stays
 // on top of the other windows but is not activated when shown; Exit (the
-// default button) and the close box hide it.
+// default button) and the close box hide it. Its context menu copies the
+// results, saves them and prints the search's report; Ctrl+C copies.
 
+#include <optional>
+
+#include "CalculationReport.h"
 #include "SSResultsWording.h"
 #include "TOrvantaMasterForm.h"
 
 class QGroupBox;
 class QLabel;
+class TResultsOutput;
 
 class TSSResultsForm : public TOrvantaMasterForm {
     Q_OBJECT
@@ -28,11 +33,19 @@ public:
     // Beside Exit: opens the design explorer on this result.
     QPushButton* ExploreButton;
 
+    // Copy, Save as… and Print… (actions "CopyAction", "SaveAsAction", "PrintAction").
+    TResultsOutput* Output;
+
     // Fills every text of the window.
     void FormShow(const Absentia::SSResultsTexts& texts);
-    // Fills the texts, shows the window without waiting for it and brings it
-    // to the front, without taking the activation from the main window.
-    void Present(const Absentia::SSResultsTexts& texts);
+    // Fills the texts, keeps the search's report for printing, shows the
+    // window without waiting for it and brings it to the front, without
+    // taking the activation from the main window.
+    void Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report);
+
+private:
+    std::optional<Absentia::SSResultsTexts> FTexts;  // once shown
+    Absentia::CalculationReport FReport;
 };
 
 // The window instance, set when the program creates it.

@@ -4,4 +4,4 @@ add_library(SSResultsForm STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TSSResultsForm.cpp
 )
 target_include_directories(SSResultsForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(SSResultsForm PUBLIC SSResultsWording OrvantaMasterForm Qt6::Widgets)
+target_link_libraries(SSResultsForm PUBLIC SSResultsWording OrvantaMasterForm ResultsOutput Qt6::Widgets)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "InputChecks.h"
 
@@ -39,9 +40,9 @@ std::vector<std::string> Parts(const std::string& text, char separator) {
     }
 }
 
-std::string ClassReason(std::size_t index, const std::string& part, const std::string& what) {
-    return std::string(HerdClassesLabel) + ": class " + std::to_string(index + 1) + ", " + Quoted(part) +
-           ", " + what;
+// "class 2, \"200:0\"" or "row 2, \"200\" and \"0\"", then what is wrong.
+std::string ClassReason(const std::string& named, const std::string& what) {
+    return std::string(HerdClassesLabel) + ": " + named + ", " + what;
 }
 
 std::string TotalReason(const char* what, int64_t total) {
@@ -60,37 +61,64 @@ int64_t SaturatedSum(const std::vector<HerdClass>& classes, bool animals) {
     return total;
 }
 
-// One class, or the reason it is refused.
+// What is wrong with a class beyond its digits, or empty; the class when nothing is.
+std::string ClassFault(const Digits& size, const Digits& count, HerdClass& herdClass) {
+    if (size.Value > Most32 || count.Value > Most32) return "has a number above " + std::to_string(Most32);
+    if (size.Value < 1) return "has a herd size below 1";
+    if (count.Value < 1) return "has a number of herds below 1";
+    herdClass = {static_cast<int32_t>(size.Value), static_cast<int32_t>(count.Value)};
+    return {};
+}
+
+// One class of a list, or the reason it is refused.
 std::string ReadClass(std::size_t index, const std::string& part, HerdClass& herdClass) {
+    const std::string named = "class " + std::to_string(index + 1) + ", " + Quoted(part);
     const std::vector<std::string> numbers = Parts(part, ':');
     const Digits size = numbers.size() == 2 ? ReadDigits(numbers[0]) : Digits{};
     const Digits count = numbers.size() == 2 ? ReadDigits(numbers[1]) : Digits{};
     if (!size.WellFormed || !count.WellFormed)
-        return ClassReason(index, part, "is not SIZE:COUNT in decimal digits");
-    if (size.Value > Most32 || count.Value > Most32)
-        return ClassReason(index, part, "has a number above " + std::to_string(Most32));
-    if (size.Value < 1) return ClassReason(index, part, "has a herd size below 1");
-    if (count.Value < 1) return ClassReason(index, part, "has a number of herds below 1");
-    herdClass = {static_cast<int32_t>(size.Value), static_cast<int32_t>(count.Value)};
-    return {};
+        return ClassReason(named, "is not SIZE:COUNT in decimal digits");
+    const std::string fault = ClassFault(size, count, herdClass);
+    return fault.empty() ? fault : ClassReason(named, fault);
+}
+
+// One row of a table, or the reason it is refused.
+std::string ReadRow(const HerdClassRow& row, HerdClass& herdClass) {
+    const std::string named = "row " + std::to_string(row.Row) + ", " + Quoted(row.Size) + " and " + Quoted(row.Count);
+    const Digits size = ReadDigits(row.Size);
+    const Digits count = ReadDigits(row.Count);
+    if (!size.WellFormed || !count.WellFormed)
+        return ClassReason(named, "is not a herd size and a number of herds in decimal digits");
+    const std::string fault = ClassFault(size, count, herdClass);
+    return fault.empty() ? fault : ClassReason(named, fault);
+}
+
+// The classes read, then refused as a whole when a total is too large.
+HerdClassesParse WithinTotals(std::vector<HerdClass> classes) {
+    for (const std::string& reason :
+         {TotalReason("herds", TotalHerds(classes)), TotalReason("animals", TotalAnimals(classes))})
+        if (!reason.empty()) return {{}, reason};
+    return {std::move(classes), {}};
 }
 
 }  // namespace
 
 HerdClassesParse ParseHerdClasses(const std::string& text) {
-    HerdClassesParse parsed;
     if (text.empty())
         return {{}, std::string(HerdClassesLabel) + ": none given; type SIZE:COUNT[,SIZE:COUNT...]"};
     const std::vector<std::string> parts = Parts(text, ',');
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        HerdClass herdClass;
-        if (std::string reason = ReadClass(i, parts[i], herdClass); !reason.empty()) return {{}, reason};
-        parsed.Classes.push_back(herdClass);
-    }
-    for (const std::string& reason : {TotalReason("herds", TotalHerds(parsed.Classes)),
-                                      TotalReason("animals", TotalAnimals(parsed.Classes))})
-        if (!reason.empty()) return {{}, reason};
-    return parsed;
+    std::vector<HerdClass> classes(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (std::string reason = ReadClass(i, parts[i], classes[i]); !reason.empty()) return {{}, reason};
+    return WithinTotals(std::move(classes));
+}
+
+HerdClassesParse ReadHerdClassRows(const std::vector<HerdClassRow>& rows) {
+    if (rows.empty()) return {{}, std::string(HerdClassesLabel) + ": none given; add a row for each herd size"};
+    std::vector<HerdClass> classes(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (std::string reason = ReadRow(rows[i], classes[i]); !reason.empty()) return {{}, reason};
+    return WithinTotals(std::move(classes));
 }
 
 int64_t TotalHerds(const std::vector<HerdClass>& classes) { return SaturatedSum(classes, false); }

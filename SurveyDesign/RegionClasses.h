@@ -8,6 +8,7 @@
 //
 // are each at most MaxRegionTotal, the largest population the program takes.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ struct HerdClassesParse {
 // The list typed, refused with a reason that names the class (one-based, in
 // the order typed) and quotes it.
 HerdClassesParse ParseHerdClasses(const std::string& text);
+
+// A row of a table of classes: its number as shown (from 1) and its two
+// cells as typed.
+struct HerdClassRow {
+    std::size_t Row = 0;
+    std::string Size, Count;
+};
+
+// The rows, read and refused as the classes of a list are, each reason naming
+// the row and quoting both cells.
+HerdClassesParse ReadHerdClassRows(const std::vector<HerdClassRow>& rows);
 
 // H and A, or MaxRegionTotal + 1 for a total above MaxRegionTotal.
 int64_t TotalHerds(const std::vector<HerdClass>& classes);

@@ -12,4 +12,13 @@ std::string FormulaName(const CalcSettings& settings, int32_t PopSize) {
     return "Simple Binomial (Infinite Population) Probability";
 }
 
+std::string FormulaOptionName(FormulaChoice formula) {
+    switch (formula) {
+    case FormulaChoice::ModHyperExact: return "Modified Hypergeometric Exact";
+    case FormulaChoice::ModBinomApprox: return "Modified Binomial Approximation";
+    case FormulaChoice::SimpleBinomial: break;
+    }
+    return "Simple Binomial (Infinite Population)";
+}
+
 }  // namespace Absentia

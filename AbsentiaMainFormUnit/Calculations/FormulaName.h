@@ -13,4 +13,8 @@ namespace Absentia {
 // computes the simple binomial.
 std::string FormulaName(const CalcSettings& settings, int32_t PopSize);
 
+// The option's caption on the Options tab ("Modified Hypergeometric Exact"),
+// whatever the population.
+std::string FormulaOptionName(FormulaChoice formula);
+
 }  // namespace Absentia

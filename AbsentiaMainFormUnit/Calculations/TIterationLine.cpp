@@ -1,5 +1,6 @@
 #include "TIterationLine.h"
 
+#include "CsvFormat.h"
 #include "NumberHelpers.h"
 
 namespace Absentia {
@@ -15,6 +16,16 @@ std::string IterationListText(const std::vector<TIterationLine>& lines) {
     std::string text = std::string(IterationListHeader) + '\n';
     for (const TIterationLine& line : lines) text += line.Text() + '\n';
     return text;
+}
+
+std::string IterationListCsv(const std::vector<TIterationLine>& lines) {
+    using NumberHelpers::CsvLine;
+    using NumberHelpers::FormatInt;
+    std::string csv = CsvLine({"iteration", "n", "cutpoint", "probability"});
+    for (const TIterationLine& line : lines)
+        csv += CsvLine({FormatInt(line.Iteration, 1), FormatInt(line.SampleSize, 1), FormatInt(line.Cutpoint, 1),
+                        NumberHelpers::CsvReal(line.Probability)});
+    return csv;
 }
 
 }  // namespace Absentia

@@ -25,4 +25,9 @@ inline constexpr const char* IterationListHeader =
 // as it is copied and as absentia-cli prints it.
 std::string IterationListText(const std::vector<TIterationLine>& lines);
 
+// The header "iteration,n,cutpoint,probability" and one row a candidate, the
+// probability with 17 significant digits: the list as it is saved as CSV,
+// from which a reader gets back every sum exactly.
+std::string IterationListCsv(const std::vector<TIterationLine>& lines);
+
 }  // namespace Absentia

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 
@@ -86,6 +87,14 @@ void MoveFocusTo(QWidget* next) {
 void PressEnter() {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused, Qt::Key_Return);
+}
+
+QString CliOutput(const QStringList& arguments, QString* err) {
+    QProcess cli;
+    cli.start(ABSENTIA_CLI, arguments);
+    if (!cli.waitForFinished(60000)) qFatal("absentia-cli did not finish");
+    if (err != nullptr) *err = QString::fromUtf8(cli.readAllStandardError());
+    return QString::fromUtf8(cli.readAllStandardOutput());
 }
 
 }  // namespace GuiTest

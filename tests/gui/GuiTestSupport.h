@@ -68,4 +68,7 @@ void MoveFocusTo(QWidget* next);
 // Presses Enter in the focused control.
 void PressEnter();
 
+// What absentia-cli writes to its output for these arguments; its error output in `err`.
+QString CliOutput(const QStringList& arguments, QString* err = nullptr);
+
 }  // namespace GuiTest

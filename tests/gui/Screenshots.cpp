@@ -1,25 +1,33 @@
 // Saves pictures of the three tabs (the Sample Size tab also with a list
-// long enough for its scrollbar), both results windows and the three tabs of
+// long enough for its scrollbar), both results windows and the four tabs of
 // the design explorer (also at its minimum size) after real calculations, for
-// looking over the layout:
+// looking over the layout; with them the results windows' context menu open
+// and the printed reports of a search, a long search and an analysis as PDF
+// files:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/gui/absentia-screenshots DIR
 // Each window is saved on its own (its contents as drawn), and the whole
 // screen once with `import -window root` when ImageMagick is there.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "GuiTestSupport.h"
 #include "TAbsentiaApplication.h"
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
 #include "TDesignExplorerForm.h"
+#include "TRegionTab.h"
 #include "THelpWindow.h"
+#include "TResultsOutput.h"
 #include "TSSResultsForm.h"
 
 using namespace GuiTest;
@@ -40,12 +48,15 @@ void SaveExplorer(const QString& stem, const QDir& out) {
     Save(DesignExplorerForm, out.filePath(stem + "oc.png"));
     tabs->setCurrentIndex(2);
     Save(DesignExplorerForm, out.filePath(stem + "confidence.png"));
+    tabs->setCurrentIndex(3);
+    Save(DesignExplorerForm, out.filePath(stem + "region.png"));
 }
 
-// The explorer opened on the search's result, two designs compared with it
-// and the confidence of freedom from a prior of 0.2 with introductions; first
-// the smallest n that meets both for each c (the pictures of the README),
-// then every design at the window's minimum size.
+// The explorer opened on the search's result, two designs compared with it,
+// the confidence of freedom from a prior of 0.2 with introductions, and a
+// region of three herd classes; first the smallest n that meets both for each
+// c (the pictures of the README), then every design at the window's minimum
+// size.
 void ShowExplorer(const QDir& out) {
     Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
     SSResultsForm->hide();
@@ -53,6 +64,9 @@ void ShowExplorer(const QDir& out) {
     DesignExplorerForm->CompareDesign({450, 31});
     Find<QLineEdit>(DesignExplorerForm, "PriorEdit")->setText("0.2");
     Find<QLineEdit>(DesignExplorerForm, "IntroductionEdit")->setText("0.05");
+    DesignExplorerForm->RegionTab->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
+    Find<QLineEdit>(DesignExplorerForm, "HerdPrevEdit")->setText("5");
+    Find<QLineEdit>(DesignExplorerForm, "HerdBetaEdit")->setText("0.01");
     DesignExplorerForm->resize(1000, 680);
     auto* smallestOnly = Find<QCheckBox>(DesignExplorerForm, "SmallestOnlyCheckBox");
     smallestOnly->setChecked(true);
@@ -62,6 +76,25 @@ void ShowExplorer(const QDir& out) {
     DesignExplorerForm->resize(DesignExplorerForm->minimumSize());
     SaveExplorer("explorer-minimum-", out);
     DesignExplorerForm->hide();
+}
+
+// The window with its context menu open, as the screen shows them together.
+void SaveContextMenu(QWidget* window, const QString& path) {
+    QTimer::singleShot(300, [window, path] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (menu == nullptr) return;
+        const QRect both = window->frameGeometry().united(menu->frameGeometry()).adjusted(-8, -8, 8, 8);
+        window->screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()).save(path);
+        menu->close();
+    });
+    emit window->customContextMenuRequested(QPoint(60, 80));
+}
+
+void PrintReport(const TResultsOutput* output, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (!output->PrintTo(printer)) qWarning("could not print %s", qPrintable(path));
 }
 
 }  // namespace
@@ -81,6 +114,8 @@ int main(int argc, char** argv) {
     MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
     Find<QPushButton>(form, "CalcButton")->click();
     Save(SSResultsForm, out.filePath("ss_results.png"));
+    SaveContextMenu(SSResultsForm, out.filePath("ss_results_menu.png"));
+    PrintReport(SSResultsForm->Output, out.filePath("report_search.pdf"));
     QProcess::execute("import", {"-window", "root", out.filePath("screen_after_search.png")});
     ShowExplorer(out);
     Save(form, out.filePath("tab_sample_size.png"));
@@ -92,6 +127,7 @@ int main(int argc, char** argv) {
     TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "2000");
     MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
     Find<QPushButton>(form, "CalcButton")->click();
+    PrintReport(SSResultsForm->Output, out.filePath("report_long_search.pdf"));
     SSResultsForm->hide();
     Save(form, out.filePath("tab_sample_size_scrollbar.png"));
     TypeInto(Find<QLineEdit>(form, "ssSpecEdit"), "95");
@@ -103,6 +139,8 @@ int main(int argc, char** argv) {
     TypeInto(Find<QLineEdit>(form, "PosSpinEdit"), "27");
     Find<QPushButton>(form, "AnalyseCalcButton")->click();
     Save(AnalysisResultsForm, out.filePath("analysis_results.png"));
+    SaveContextMenu(AnalysisResultsForm, out.filePath("analysis_results_menu.png"));
+    PrintReport(AnalysisResultsForm->Output, out.filePath("report_analysis.pdf"));
     AnalysisResultsForm->hide();
     Save(form, out.filePath("tab_analyse_results.png"));
 

@@ -23,15 +23,18 @@ void PrintTo(const ClassesCase& k, std::ostream* out) { *out << k.Name; }
 
 class HerdClassesParsing : public ::testing::TestWithParam<ClassesCase> {};
 
-TEST_P(HerdClassesParsing, ReadsOrRefusesWithTheReason) {
-    const ClassesCase& k = GetParam();
-    const HerdClassesParse parsed = ParseHerdClasses(k.Text);
-    EXPECT_EQ(parsed.Refusal, k.Reason);
-    ASSERT_EQ(parsed.Classes.size(), k.Classes.size());
-    for (std::size_t i = 0; i < k.Classes.size(); ++i) {
-        EXPECT_EQ(parsed.Classes[i].Size, k.Classes[i].Size) << i;
-        EXPECT_EQ(parsed.Classes[i].Count, k.Classes[i].Count) << i;
+// The classes read, or none and the reason.
+void ExpectRead(const HerdClassesParse& parsed, const std::vector<HerdClass>& classes, const char* reason) {
+    EXPECT_EQ(parsed.Refusal, reason);
+    ASSERT_EQ(parsed.Classes.size(), classes.size());
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(parsed.Classes[i].Size, classes[i].Size) << i;
+        EXPECT_EQ(parsed.Classes[i].Count, classes[i].Count) << i;
     }
+}
+
+TEST_P(HerdClassesParsing, ReadsOrRefusesWithTheReason) {
+    ExpectRead(ParseHerdClasses(GetParam().Text), GetParam().Classes, GetParam().Reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,6 +70,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "Herd classes: more than 2147483647 animals in all"},
         ClassesCase{"HerdsNamedFirst", "2147483647:2147483647,1:1", {},
                     "Herd classes: more than 2147483647 herds in all"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The rows of the explorer's class table: each cell on its own, named by its row.
+struct RowsCase {
+    const char* Name;
+    std::vector<HerdClassRow> Rows;
+    std::vector<HerdClass> Classes;  // when accepted
+    const char* Reason;              // empty when accepted
+};
+
+void PrintTo(const RowsCase& k, std::ostream* out) { *out << k.Name; }
+
+class HerdClassRows : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(HerdClassRows, ReadsOrRefusesNamingTheRow) {
+    ExpectRead(ReadHerdClassRows(GetParam().Rows), GetParam().Classes, GetParam().Reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryForm, HerdClassRows,
+    ::testing::Values(
+        RowsCase{"TwoRows", {{1, "40", "50"}, {2, "200", "300"}}, {{40, 50}, {200, 300}}, ""},
+        // A row left blank in between keeps the numbers of the rows below it.
+        RowsCase{"NamedByTheirShownNumber", {{1, "40", "50"}, {3, "200", "0"}}, {},
+                 "Herd classes: row 3, \"200\" and \"0\", has a number of herds below 1"},
+        RowsCase{"None", {}, {}, "Herd classes: none given; add a row for each herd size"},
+        RowsCase{"EmptyCell", {{1, "40", ""}}, {},
+                 "Herd classes: row 1, \"40\" and \"\", is not a herd size and a number of herds in decimal digits"},
+        // A cell cannot smuggle in a second class.
+        RowsCase{"CellWithAList", {{1, "40", "50,200:300"}}, {},
+                 "Herd classes: row 1, \"40\" and \"50,200:300\", is not a herd size and a number of herds in "
+                 "decimal digits"},
+        RowsCase{"SizeZero", {{1, "0", "5"}}, {}, "Herd classes: row 1, \"0\" and \"5\", has a herd size below 1"},
+        RowsCase{"Beyond32Bits", {{2, "2147483648", "1"}}, {},
+                 "Herd classes: row 2, \"2147483648\" and \"1\", has a number above 2147483647"},
+        RowsCase{"HerdsAboveTheBound", {{1, "1", "2147483647"}, {2, "1", "1"}}, {},
+                 "Herd classes: more than 2147483647 herds in all"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HerdClassTotals, CountHerdsAndAnimals) {

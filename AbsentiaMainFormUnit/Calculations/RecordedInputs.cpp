@@ -1,0 +1,58 @@
+#include "RecordedInputs.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "FormulaName.h"
+#include "InputChecks.h"
+#include "NumberHelpers.h"
+
+namespace Absentia {
+
+namespace {
+
+using NumberHelpers::FormatInt;
+
+// The two tabs name the number of diseased units each in its own words.
+constexpr const char* SearchDiseasedLabel = "Number of Diseased Elements";
+constexpr const char* AnalysisDiseasedLabel = "Number of Diseased Animals";
+constexpr const char* FormulaLabel = "Formula";
+
+std::string Percent(const std::string& typed) { return typed + " %"; }
+
+std::string Count(int32_t value) { return FormatInt(value, 1); }
+
+std::string AlignedLines(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::size_t widest = 0;
+    for (const auto& field : fields) widest = std::max(widest, field.first.size());
+    std::string text;
+    for (const auto& [label, value] : fields)
+        text += label + ':' + std::string(widest - label.size() + 2, ' ') + value + '\n';
+    return text;
+}
+
+}  // namespace
+
+ReportSection InputsSection(const RecordedInputs& inputs) {
+    namespace Labels = FieldLabels;
+    const CalcSettings& settings = inputs.Settings;
+    std::vector<std::pair<std::string, std::string>> fields;
+    if (inputs.Survey) {
+        fields.emplace_back(Labels::SampleSize, Count(inputs.Survey->SampleSize));
+        fields.emplace_back(Labels::Reactors, Count(inputs.Survey->Reactors));
+    }
+    fields.emplace_back(Labels::Sensitivity, Percent(inputs.SensText));
+    fields.emplace_back(Labels::Specificity, Percent(inputs.SpecText));
+    fields.emplace_back(Labels::Population, Count(inputs.Population));
+    fields.emplace_back(Labels::Prevalence, Percent(inputs.PrevText));
+    fields.emplace_back(inputs.Survey ? AnalysisDiseasedLabel : SearchDiseasedLabel, Count(settings.D));
+    fields.emplace_back(Labels::Alpha, settings.AlphaText);
+    fields.emplace_back(Labels::Beta, settings.BetaText);
+    if (!inputs.Survey) fields.emplace_back(Labels::MaxSampleSize, Count(settings.MaxSampleSize));
+    fields.emplace_back(Labels::InfPopThreshold, Count(settings.InfPopThreshold));
+    fields.emplace_back(FormulaLabel, FormulaOptionName(settings.Formula));
+    return {"Inputs", AlignedLines(fields)};
+}
+
+}  // namespace Absentia

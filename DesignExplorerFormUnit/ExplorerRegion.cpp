@@ -1,0 +1,109 @@
+#include "ExplorerRegion.h"
+
+#include <utility>
+
+#include "TextColumns.h"
+
+namespace Absentia {
+
+namespace {
+
+// Blanks, tabs and the carriage return a spreadsheet ends its lines with.
+constexpr const char* Blanks = " \t\r";
+
+std::string Trimmed(const std::string& text) {
+    const std::string::size_type first = text.find_first_not_of(Blanks);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (std::string::size_type at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The rows typed, numbered as shown; a row blank in both cells was added and
+// not yet filled.
+std::vector<HerdClassRow> TypedRows(const RegionTabInputs& inputs) {
+    std::vector<HerdClassRow> rows;
+    for (std::size_t i = 0; i < inputs.Classes.size(); ++i) {
+        HerdClassRow row{i + 1, Trimmed(inputs.Classes[i].first), Trimmed(inputs.Classes[i].second)};
+        if (!row.Size.empty() || !row.Count.empty()) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+RegionRequest RegionRequestOf(const ExplorerTest& test, const RegionTabInputs& inputs) {
+    RegionRequest request;
+    request.SensText = test.SensText;
+    request.SpecText = test.SpecText;
+    for (const HerdClassRow& row : TypedRows(inputs))
+        request.ClassesText += (request.ClassesText.empty() ? "" : ",") + row.Size + ":" + row.Count;
+    request.WithinPrevText = inputs.WithinPrevText;
+    request.HerdPrevText = inputs.HerdPrevText;
+    request.Targets = inputs.Targets;
+    request.Settings.Formula = test.Formula;
+    request.Settings.InfPopThreshold = test.InfPopThreshold;
+    request.Settings.MaxSampleSize = inputs.MaxSampleSize;
+    return request;
+}
+
+RegionTabFigures ComputeRegion(const ExplorerTest& test, const RegionTabInputs& inputs) {
+    RegionTabFigures figures{RegionRequestOf(test, inputs), {}};
+    const std::vector<HerdClassRow> rows = TypedRows(inputs);
+    if (rows.empty()) return figures;
+    // The list made of the rows would be refused by class, not by row.
+    figures.Answer.Message = ReadHerdClassRows(rows).Refusal;
+    if (figures.Answer.Message.empty()) figures.Answer = DesignRegion(figures.Request);
+    return figures;
+}
+
+std::string RegionStatus(const RegionTabFigures& figures) {
+    const RegionAnswer& answer = figures.Answer;
+    switch (answer.Kind) {
+    case OutcomeKind::Result: return {};
+    case OutcomeKind::StopWarning: return answer.Message;
+    default: break;
+    }
+    if (answer.Message.empty())
+        return "Add the region's herd classes: a herd size and its number of herds on each row, or paste "
+               "them from a spreadsheet.";
+    return std::string(InvalidInputMessage) + ": " + answer.Message;
+}
+
+std::string RegionInputsText(const RegionRequest& r) {
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"Test sensitivity (%)", r.SensText},
+        {"Test specificity (%)", r.SpecText},
+        {"Herd classes (size:herds)", r.ClassesText},
+        {"Within-herd design prevalence PU (%)", r.WithinPrevText},
+        {"Herd-level design prevalence PH (%)", r.HerdPrevText},
+        {"Within herds: alpha, beta", r.Targets.HerdAlpha + ", " + r.Targets.HerdBeta},
+        {"Region: alpha, beta", r.Targets.Alpha + ", " + r.Targets.Beta},
+        {"Maximum sample size", std::to_string(r.Settings.MaxSampleSize)},
+        {"Infinite population threshold", std::to_string(r.Settings.InfPopThreshold)},
+    };
+    return LabelledLines(lines);
+}
+
+std::vector<RegionClassTexts> PastedClassRows(const std::string& text) {
+    std::vector<RegionClassTexts> rows;
+    bool first = true;
+    for (const std::string& line : Split(text, '\n')) {
+        if (Trimmed(line).empty()) continue;
+        const bool header = first && line.find_first_of("0123456789") == std::string::npos;
+        first = false;
+        if (header) continue;
+        const std::vector<std::string> cells = Split(line, '\t');
+        rows.push_back({Trimmed(cells[0]), cells.size() > 1 ? Trimmed(cells[1]) : std::string()});
+    }
+    return rows;
+}
+
+}  // namespace Absentia

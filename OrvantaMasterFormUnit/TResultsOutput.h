@@ -1,0 +1,70 @@
+#pragma once
+// Copy, Save as… and Print… of what a window shows: a context menu on a
+// widget and the standard shortcuts (Ctrl+C, Ctrl+S, Ctrl+P) in the given
+// context. Copy and Save as… give the plain text absentia-cli prints; Save
+// as… also offers CSV where the contents have it; Print… lays the
+// calculation's report out on one page in a fixed-pitch face, so the
+// iteration list keeps its columns, and prints it through the print dialog
+// (which prints to PDF on a machine without a printer). A file that cannot
+// be written and a printer that cannot start are reported in a message box.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "CalculationReport.h"
+
+class QAction;
+class QPoint;
+class QPrinter;
+class QWidget;
+
+class TResultsOutput : public QObject {
+    Q_OBJECT
+
+public:
+    struct Contents {
+        std::function<std::string()> Text;  // an empty text: nothing to give yet
+        std::function<std::string()> Csv;   // left unset where there is no CSV
+        std::function<Absentia::CalculationReport()> Report;
+    };
+
+    // The actions belong to `target`, named `name` followed by "CopyAction",
+    // "SaveAsAction" and "PrintAction"; a file is offered as `fileStem`.txt.
+    TResultsOutput(QWidget* target, const QString& name, const QString& fileStem, Contents contents,
+                   Qt::ShortcutContext shortcutContext);
+
+    QAction* CopyAction;
+    QAction* SaveAsAction;
+    QAction* PrintAction;
+
+    bool HasContents() const;
+    bool HasCsv() const;
+    // The report Print… lays out.
+    Absentia::CalculationReport Report() const;
+    void Copy() const;
+    // The text, or the CSV, written to `path`; a failure is reported and gives false.
+    bool SaveTo(const QString& path, bool asCsv);
+    // The report on the printer's pages (one, unless it cannot fit at the
+    // smallest face); false when the printer could not start.
+    bool PrintTo(QPrinter& printer) const;
+
+    static constexpr const char* TextFilter = "Text files (*.txt)";
+    static constexpr const char* CsvFilter = "CSV files (*.csv)";
+
+public slots:
+    // Asks for the file and its type, then saves.
+    void SaveAs();
+    // The print dialog, then prints; a failure is reported.
+    void Print();
+
+private:
+    void ShowMenu(const QPoint& place);
+    void ReportFailure(const QString& text) const;
+
+    QWidget* FTarget;
+    QString FFileStem;
+    Contents FContents;
+};
