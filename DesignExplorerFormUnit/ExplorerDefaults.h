@@ -14,7 +14,11 @@
 //                 the cut-points in steps of 1; when no
 //                 step that leaves 11 sample sizes or more does, the
 //                 cut-points in the next larger step, and so on. The steps
-//                 run through n and c, which stay in the table.
+//                 run through n and c, which stay in the table. A table's
+//                 work follows its largest cut-point, which the thinning
+//                 keeps until c stands alone: thinning bounds the designs,
+//                 and c alone is the least work (the coarsest of all, even
+//                 when still above the bound).
 //   prevalences:  0 to 3 times the design prevalence p (at most 100), in steps
 //                 of p / 50, so that p is a point; 0 to 10 by 0.1 when the
 //                 prevalence is refused
