@@ -46,14 +46,16 @@ std::string CurveRefusalOf(const ResolvedTest& resolved, const std::vector<Explo
     };
     for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i)
         refusal = named(i, DesignRefusal(resolved.Population, designs[i].SampleSize, designs[i].Cutpoint));
-    // The designs of one sample size share their sweeps (ComputeCurves):
-    // their work is asked once, at the first of them.
+    // The curves are computed together, those of one sample size sharing
+    // their sweeps (ComputeCurves): their work adds up one sample size at a
+    // time, and the design that takes it beyond the bound is named.
+    long double work = 0.0L;
     for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i) {
         if (!FirstOfItsSampleSize(designs, i)) continue;
         const int32_t n = designs[i].SampleSize;
-        refusal = named(i, CurveWorkRefusal(resolved.Population, resolved.Typed.Sens.Value / 100,
-                                            resolved.Typed.Spec.Value / 100, resolved.Settings, n,
-                                            CutpointsOf(designs, n), prevalences.Points.size()));
+        work += CurvesWork(resolved.Population, resolved.Typed.Sens.Value / 100, resolved.Typed.Spec.Value / 100,
+                           resolved.Settings, n, CutpointsOf(designs, n), prevalences.Points.size());
+        refusal = named(i, CurveWorkRefusal(work));
     }
     return refusal;
 }

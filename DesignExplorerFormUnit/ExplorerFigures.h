@@ -58,7 +58,8 @@ struct CurveFigures {
 
 // One curve per design, in their order, over the same prevalences; refused
 // as `absentia-cli curve` refuses each of them, the design named when it is
-// not the first. The designs of one sample size share their sums.
+// not the first. The designs of one sample size share their sums, and the
+// work of all the curves together is bounded as one curve's is.
 CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                            const std::string& prevalenceRange, const StaleCheck& stale);
 

@@ -90,15 +90,22 @@ string TableRefusal(int32_t population, double Sens, double Spec, const CalcSett
     return {};
 }
 
-string CurveWorkRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
-                        int32_t n, const std::vector<int32_t>& cutpoints, std::size_t prevalences) {
-    if (cutpoints.empty()) return {};
+long double CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
+                       const std::vector<int32_t>& cutpoints, std::size_t prevalences) {
+    if (cutpoints.empty()) return 0.0L;
     const int32_t last = *std::max_element(cutpoints.begin(), cutpoints.end());
-    const long double work = static_cast<long double>(prevalences) *
-                             SweepWork(population, Sens, Spec, settings, n, last,
-                                       static_cast<int64_t>(cutpoints.size()));
+    return static_cast<long double>(prevalences) *
+           SweepWork(population, Sens, Spec, settings, n, last, static_cast<int64_t>(cutpoints.size()));
+}
+
+string CurveWorkRefusal(long double work) {
     if (work <= InputLimits::MaxTableWork) return {};
     return TooMuchWork("Prevalence: the curve takes", "fewer prevalences or a smaller design");
+}
+
+string CurveWorkRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                        int32_t n, const std::vector<int32_t>& cutpoints, std::size_t prevalences) {
+    return CurveWorkRefusal(CurvesWork(population, Sens, Spec, settings, n, cutpoints, prevalences));
 }
 
 DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,

@@ -38,10 +38,18 @@ std::string DesignRefusal(int32_t population, int64_t n, int64_t c);
 std::string TableRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
                          const CountRange& samples, const CountRange& cutpoints);
 
-// The curves of the designs (n, c), one for each c of `cutpoints`, over
-// `prevalences` points, which share one sweep a prevalence (SweepWork),
-// within InputLimits::MaxTableWork. The caller has refused each design
-// itself with DesignRefusal.
+// The work of the curves of the designs (n, c), one for each c of
+// `cutpoints`, over `prevalences` points, which share one sweep a prevalence:
+// prevalences x SweepWork.
+long double CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
+                       const std::vector<int32_t>& cutpoints, std::size_t prevalences);
+
+// Curves computed together whose CurvesWork adds up to `work`, refused
+// beyond InputLimits::MaxTableWork.
+std::string CurveWorkRefusal(long double work);
+
+// Those curves within InputLimits::MaxTableWork. The caller has refused each
+// design itself with DesignRefusal.
 std::string CurveWorkRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
                              int32_t n, const std::vector<int32_t>& cutpoints, std::size_t prevalences);
 

@@ -193,6 +193,23 @@ private slots:
         QVERIFY(curves.Curves.empty());
     }
 
+    // The curves are computed together: designs of one n share a sweep a
+    // prevalence and count once; designs of other sample sizes add up. At N
+    // 9999, 31 prevalences of (9999, 2500) take 31 x (2501 x 10010 + 20) =
+    // 7.8e8 steps, and (9998, 2500) as much again.
+    void curvesOfAllTheDesignsShareOneWorkBound() {
+        const ExplorerTest test = TestOf("90", "95", "5", 9999);
+        const std::string prevalences = "0:0.3:0.01";  // few diseased: quick to compute
+        const CurveFigures shared = ComputeCurves(test, {{9999, 2500}, {9999, 2400}}, prevalences, {});
+        QCOMPARE(QString::fromStdString(shared.Refusal), QString());
+        QCOMPARE(shared.Curves.size(), std::size_t{2});
+        const CurveFigures apart = ComputeCurves(test, {{9999, 2500}, {9998, 2500}}, prevalences, {});
+        QCOMPARE(QString::fromStdString(apart.Refusal),
+                 "Compared design n = 9998, c = 2500: Prevalence: the curve takes more than 1000000000 terms "
+                 "to evaluate; fewer prevalences or a smaller design");
+        QVERIFY(apart.Curves.empty());
+    }
+
     // The sums are shared across a table's cut-points and a curve's designs,
     // but newer inputs still end them between sample sizes and between
     // prevalences, not only before they start.
