@@ -77,13 +77,9 @@ TableFigures ComputeTable(const ExplorerTest& test, const std::string& sampleRan
         AcceptedPopulation(resolved.Typed, resolved.Population, resolved.Settings);
     const ErrorLevels levels = ConvertedErrorLevels(resolved.Settings);
     try {
-        // One sample size at a time, so that newer inputs can end the table.
-        for (const int32_t n : samples.Range->Values()) {
-            if (stale && stale()) return {};
-            const std::vector<DesignFigures> rows =
-                EvaluateTable(population, CountRange{n, n, 1}, *cutpoints.Range, levels);
-            table.Designs.insert(table.Designs.end(), rows.begin(), rows.end());
-        }
+        // Newer inputs end the table between its rows.
+        table.Designs = EvaluateTable(population, *samples.Range, *cutpoints.Range, levels, stale);
+        if (stale && stale()) return {};
     } catch (const std::exception& error) {
         table.Designs.clear();
         table.Refusal = ExceptionReason(error);

@@ -5,9 +5,9 @@
 // the same inputs; and their texts as absentia-cli writes them.
 //
 // A computation may run off the GUI thread while newer inputs make it
-// stale: `stale` is asked between the sample sizes of a table and between
-// the prevalences of the curves (when given), and a stale computation ends
-// early with no figures.
+// stale: `stale` is asked between the rows of a table and between the
+// prevalences of the curves (when given), and a stale computation ends early
+// with no figures.
 
 #include <functional>
 #include <optional>

@@ -21,7 +21,7 @@ std::vector<int32_t>::const_iterator EndOfCutpoints(const std::vector<int32_t>& 
 
 std::vector<DesignFigures> EvaluateTable(const DiseasedPopulation& population,
                                          const CountRange& samples, const CountRange& cutpoints,
-                                         const ErrorLevels& levels) {
+                                         const ErrorLevels& levels, const std::function<bool()>& stop) {
     const std::vector<int32_t> cutpointValues = cutpoints.Values();
     const std::vector<int32_t> sampleValues = samples.Values();
     // Reserved at once: a table of 100000 rows grown by doubling spends
@@ -37,6 +37,7 @@ std::vector<DesignFigures> EvaluateTable(const DiseasedPopulation& population,
         if (last == cutpointValues.begin()) continue;
         DesignSweep sweep(population, n, *(last - 1), levels);
         for (auto c = cutpointValues.begin(); c != last; ++c) {
+            if (stop && stop()) return rows;
             try {
                 rows.push_back(sweep.Evaluate(*c));
             } catch (const std::exception& error) {

@@ -78,6 +78,23 @@ TEST(EvaluateTable, AroundTheFoundDesignOnlyOneMeetsBoth) {
     EXPECT_FALSE(rows[2].MeetsAlpha); // (390, 28)
 }
 
+// Stopped within a sample size, after the rows asked for so far, which are
+// those of the whole table.
+TEST(EvaluateTable, StopEndsTheTableBetweenRows) {
+    const std::vector<DesignFigures> whole = EvaluateTable(LargePopulation(), {390, 400, 5}, {26, 28, 1}, {});
+    int asked = 0;
+    const std::vector<DesignFigures> stopped =
+        EvaluateTable(LargePopulation(), {390, 400, 5}, {26, 28, 1}, {}, [&asked] { return ++asked > 5; });
+    ASSERT_EQ(stopped.size(), 5u);
+    EXPECT_EQ(asked, 6);
+    for (std::size_t row = 0; row < stopped.size(); ++row) {
+        EXPECT_EQ(stopped[row].SampleSize, whole[row].SampleSize);
+        EXPECT_EQ(stopped[row].Cutpoint, whole[row].Cutpoint);
+        EXPECT_EQ(stopped[row].TypeIError, whole[row].TypeIError);
+        EXPECT_EQ(stopped[row].HerdSpecificity, whole[row].HerdSpecificity);
+    }
+}
+
 TEST(EvaluateTable, EngineErrorNamesTheDesign) {
     // A specificity of 0 takes the logarithm of 0 in the disease-free binomial.
     DiseasedPopulation population = LargePopulation();

@@ -211,15 +211,15 @@ private slots:
     }
 
     // The sums are shared across a table's cut-points and a curve's designs,
-    // but newer inputs still end them between sample sizes and between
-    // prevalences, not only before they start.
+    // but newer inputs still end them between rows and between prevalences,
+    // not only before they start.
     void staleChecksAreAskedWithinTheSweeps() {
         const ExplorerTest test = TestOf("90", "95", "5", 100000);
         const std::vector<ExplorerDesign> designs{{100, 5}, {100, 7}, {120, 5}};
         int asked = 0;
         const StaleCheck counting = [&asked] { return ++asked, false; };
         QCOMPARE(ComputeTable(test, "100:110", "0:5", counting).Designs.size(), std::size_t{66});
-        QVERIFY(asked >= 11);  // 11 sample sizes
+        QVERIFY(asked >= 66);  // before each row
         asked = 0;
         QCOMPARE(ComputeCurves(test, designs, "0:10", counting).Curves.size(), std::size_t{3});
         QVERIFY(asked >= 22);  // 11 prevalences for each of the two sample sizes
