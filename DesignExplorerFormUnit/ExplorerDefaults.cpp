@@ -53,21 +53,18 @@ int32_t CutpointMeetingBeta(const ResolvedTest& resolved, int32_t n) {
 // The work and the number of designs of a table.
 struct TableLoad {
     long double Work = 0.0L;
-    long double Counts = 0.0L;  // the sum of c + 1 over the designs
     int64_t Designs = 0;
 };
 
-// The work of a design is c + 1 times that of its cut-point 0, so the work
-// of one n is that of c = 0 times the sum of c + 1 over its cut-points.
+// As TableRefusal measures it: one sweep per n, up to its largest cut-point.
 TableLoad LoadOf(const ResolvedTest& resolved, const CountRange& samples, const CountRange& cutpoints) {
     TableLoad load;
     for (int64_t n = samples.From; n <= samples.To; n += samples.Step) {
         if (n < cutpoints.From) continue;
         const int64_t counts = (std::min<int64_t>(cutpoints.To, n) - cutpoints.From) / cutpoints.Step + 1;
         const int64_t last = cutpoints.From + (counts - 1) * cutpoints.Step;
-        const long double sumOfCounts = counts * ((cutpoints.From + last) / 2.0L + 1);
-        load.Work += sumOfCounts * DesignWork(resolved.Population, resolved.Settings, n, 0);
-        load.Counts += sumOfCounts;
+        load.Work += SweepWork(resolved.Population, resolved.Typed.Sens.Value / 100,
+                               resolved.Typed.Spec.Value / 100, resolved.Settings, n, last, counts);
         load.Designs += counts;
     }
     return load;
@@ -95,7 +92,7 @@ CountRange CutpointsAround(int32_t c, int64_t step) {
 }
 
 bool Within(const TableLoad& load) {
-    return load.Work <= DefaultTableWork && load.Counts <= DefaultTableCounts && load.Designs <= MaxRangeRows;
+    return load.Work <= DefaultTableWork && load.Designs <= MaxRangeRows;
 }
 
 struct DesignRanges {

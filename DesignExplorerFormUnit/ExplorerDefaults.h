@@ -9,12 +9,16 @@
 //                 InputLimits::MaxSampleSize
 //   cut-points:   0 to 2c (at least 0 to 2)
 //   their steps:  1, 2, 5, 10, 20, 50, ...: the smallest step of the sample
-//                 sizes whose table takes at most DefaultTableWork terms,
-//                 DefaultTableCounts reactor counts and MaxRangeRows designs,
+//                 sizes whose table takes at most DefaultTableWork (as
+//                 TableRefusal counts it) and MaxRangeRows designs,
 //                 the cut-points in steps of 1; when no
 //                 step that leaves 11 sample sizes or more does, the
 //                 cut-points in the next larger step, and so on. The steps
-//                 run through n and c, which stay in the table.
+//                 run through n and c, which stay in the table. A table's
+//                 work follows its largest cut-point, which the thinning
+//                 keeps until c stands alone: thinning bounds the designs,
+//                 and c alone is the least work (the coarsest of all, even
+//                 when still above the bound).
 //   prevalences:  0 to 3 times the design prevalence p (at most 100), in steps
 //                 of p / 50, so that p is a point; 0 to 10 by 0.1 when the
 //                 prevalence is refused
@@ -27,9 +31,6 @@ namespace Absentia {
 
 // About half a second of the costliest formula.
 inline constexpr long double DefaultTableWork = 5e7L;
-// The sum of c + 1 over the designs: about 0.7 s of the simple binomial,
-// whose sums cost far more per count than DesignWork's two terms.
-inline constexpr long double DefaultTableCounts = 2e6L;
 
 ExplorerDesign DefaultDesign(const ExplorerTest& test);
 

@@ -20,20 +20,42 @@ std::string TableRefusalOf(const ResolvedTest& resolved, const CountRangeParse& 
         return refusal;
     if (!samples.Range) return samples.Refusal;
     if (!cutpoints.Range) return cutpoints.Refusal;
-    return TableRefusal(resolved.Population, resolved.Settings, *samples.Range, *cutpoints.Range);
+    return TableRefusal(resolved.Population, resolved.Typed.Sens.Value / 100, resolved.Typed.Spec.Value / 100,
+                        resolved.Settings, *samples.Range, *cutpoints.Range);
+}
+
+// The cut-points of the designs of sample size n, in their order.
+std::vector<int32_t> CutpointsOf(const std::vector<ExplorerDesign>& designs, int32_t n) {
+    std::vector<int32_t> cutpoints;
+    for (const ExplorerDesign& d : designs)
+        if (d.SampleSize == n) cutpoints.push_back(d.Cutpoint);
+    return cutpoints;
+}
+
+bool FirstOfItsSampleSize(const std::vector<ExplorerDesign>& designs, std::size_t i) {
+    return std::none_of(designs.begin(), designs.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const ExplorerDesign& d) { return d.SampleSize == designs[i].SampleSize; });
 }
 
 std::string CurveRefusalOf(const ResolvedTest& resolved, const std::vector<ExplorerDesign>& designs,
                            const PrevalenceRangeParse& prevalences) {
     std::string refusal = CurveInputsRefusal(resolved.Typed, resolved.Population, resolved.Settings);
     if (refusal.empty()) refusal = prevalences.Refusal;
+    const auto named = [&](std::size_t i, const std::string& reason) {
+        return i == 0 || reason.empty() ? reason : "Compared design " + DesignName(designs[i]) + ": " + reason;
+    };
+    for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i)
+        refusal = named(i, DesignRefusal(resolved.Population, designs[i].SampleSize, designs[i].Cutpoint));
+    // The curves are computed together, those of one sample size sharing
+    // their sweeps (ComputeCurves): their work adds up one sample size at a
+    // time, and the design that takes it beyond the bound is named.
+    long double work = 0.0L;
     for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i) {
-        const ExplorerDesign& d = designs[i];
-        refusal = DesignRefusal(resolved.Population, d.SampleSize, d.Cutpoint);
-        if (refusal.empty())
-            refusal = CurveWorkRefusal(resolved.Population, resolved.Settings, d.SampleSize,
-                                       d.Cutpoint, prevalences.Points.size());
-        if (!refusal.empty() && i > 0) refusal = "Compared design " + DesignName(d) + ": " + refusal;
+        if (!FirstOfItsSampleSize(designs, i)) continue;
+        const int32_t n = designs[i].SampleSize;
+        work += CurvesWork(resolved.Population, resolved.Typed.Sens.Value / 100, resolved.Typed.Spec.Value / 100,
+                           resolved.Settings, n, CutpointsOf(designs, n), prevalences.Points.size());
+        refusal = named(i, CurveWorkRefusal(work));
     }
     return refusal;
 }
@@ -55,13 +77,9 @@ TableFigures ComputeTable(const ExplorerTest& test, const std::string& sampleRan
         AcceptedPopulation(resolved.Typed, resolved.Population, resolved.Settings);
     const ErrorLevels levels = ConvertedErrorLevels(resolved.Settings);
     try {
-        // One sample size at a time, so that newer inputs can end the table.
-        for (const int32_t n : samples.Range->Values()) {
-            if (stale && stale()) return {};
-            const std::vector<DesignFigures> rows =
-                EvaluateTable(population, CountRange{n, n, 1}, *cutpoints.Range, levels);
-            table.Designs.insert(table.Designs.end(), rows.begin(), rows.end());
-        }
+        // Newer inputs end the table between its rows.
+        table.Designs = EvaluateTable(population, *samples.Range, *cutpoints.Range, levels, stale);
+        if (stale && stale()) return {};
     } catch (const std::exception& error) {
         table.Designs.clear();
         table.Refusal = ExceptionReason(error);
@@ -106,9 +124,7 @@ CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerD
     for (const ExplorerDesign& design : designs) {
         auto group = bySampleSize.find(design.SampleSize);
         if (group == bySampleSize.end()) {
-            std::vector<int32_t> cutpoints;
-            for (const ExplorerDesign& d : designs)
-                if (d.SampleSize == design.SampleSize) cutpoints.push_back(d.Cutpoint);
+            const std::vector<int32_t> cutpoints = CutpointsOf(designs, design.SampleSize);
             group = bySampleSize
                         .emplace(design.SampleSize,
                                  OperatingCharacteristics(resolved.Population, sens, spec, resolved.Settings,

@@ -5,9 +5,9 @@
 // the same inputs; and their texts as absentia-cli writes them.
 //
 // A computation may run off the GUI thread while newer inputs make it
-// stale: `stale` is asked between the sample sizes of a table and between
-// the prevalences of the curves (when given), and a stale computation ends
-// early with no figures.
+// stale: `stale` is asked between the rows of a table and between the
+// prevalences of the curves (when given), and a stale computation ends early
+// with no figures.
 
 #include <functional>
 #include <optional>
@@ -58,7 +58,8 @@ struct CurveFigures {
 
 // One curve per design, in their order, over the same prevalences; refused
 // as `absentia-cli curve` refuses each of them, the design named when it is
-// not the first. The designs of one sample size share their sums.
+// not the first. The designs of one sample size share their sums, and the
+// work of all the curves together is bounded as one curve's is.
 CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                            const std::string& prevalenceRange, const StaleCheck& stale);
 

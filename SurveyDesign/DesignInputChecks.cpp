@@ -18,22 +18,20 @@ string DiseasedUnitsRefusal(int32_t diseased, int32_t population) {
 
 struct TableSize {
     int64_t Designs = 0;
-    long double Work = 0.0L;  // the sum of DesignWork over the designs
+    long double Work = 0.0L;  // the sum of SweepWork over the sample sizes
 };
 
-// The designs (n, c) of the table with c <= n, counted without listing them.
-// DesignWork is c + 1 times the work of one count, so the work of one n's
-// cut-points is that of their mean.
-TableSize MeasureTable(int32_t population, const CalcSettings& settings, const CountRange& samples,
-                       const CountRange& cutpoints) {
+// The designs (n, c) of the table with c <= n, counted without listing them;
+// the designs of one n share one sweep up to the largest of their cut-points.
+TableSize MeasureTable(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                       const CountRange& samples, const CountRange& cutpoints) {
     TableSize size;
     for (const int32_t n : samples.Values()) {
         if (n < cutpoints.From) continue;
         const CountRange reachable{cutpoints.From, std::min(cutpoints.To, n), cutpoints.Step};
         const int64_t last = reachable.From + (reachable.Size() - 1) * reachable.Step;
-        const long double meanCounts = (static_cast<long double>(reachable.From) + last) / 2 + 1;
         size.Designs += reachable.Size();
-        size.Work += reachable.Size() * meanCounts * DesignWork(population, settings, n, 0);
+        size.Work += SweepWork(population, Sens, Spec, settings, n, last, reachable.Size());
     }
     return size;
 }
@@ -81,13 +79,13 @@ string DesignRefusal(int32_t population, int64_t n, int64_t c) {
     return {};
 }
 
-string TableRefusal(int32_t population, const CalcSettings& settings, const CountRange& samples,
-                    const CountRange& cutpoints) {
+string TableRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                    const CountRange& samples, const CountRange& cutpoints) {
     if (samples.To > population)
         return string(RangeLabels::SampleSize) + ": must not exceed the population size";
     if (string limit = SampleSizeLimitRefusal(RangeLabels::SampleSize, samples.To); !limit.empty())
         return limit;
-    const TableSize size = MeasureTable(population, settings, samples, cutpoints);
+    const TableSize size = MeasureTable(population, Sens, Spec, settings, samples, cutpoints);
     if (size.Designs == 0) return "Table: every cut-point exceeds every sample size";
     if (size.Designs > MaxRangeRows)
         return "Table: more than " + std::to_string(MaxRangeRows) + " designs (n, c)";
@@ -96,10 +94,22 @@ string TableRefusal(int32_t population, const CalcSettings& settings, const Coun
     return {};
 }
 
-string CurveWorkRefusal(int32_t population, const CalcSettings& settings, int32_t n, int32_t c,
-                        std::size_t prevalences) {
-    if (prevalences * DesignWork(population, settings, n, c) <= InputLimits::MaxTableWork) return {};
+long double CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
+                       const std::vector<int32_t>& cutpoints, std::size_t prevalences) {
+    if (cutpoints.empty()) return 0.0L;
+    const int32_t last = *std::max_element(cutpoints.begin(), cutpoints.end());
+    return static_cast<long double>(prevalences) *
+           SweepWork(population, Sens, Spec, settings, n, last, static_cast<int64_t>(cutpoints.size()));
+}
+
+string CurveWorkRefusal(long double work) {
+    if (work <= InputLimits::MaxTableWork) return {};
     return TooMuchWork("Prevalence: the curve takes", "fewer prevalences or a smaller design");
+}
+
+string CurveWorkRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                        int32_t n, const std::vector<int32_t>& cutpoints, std::size_t prevalences) {
+    return CurveWorkRefusal(CurvesWork(population, Sens, Spec, settings, n, cutpoints, prevalences));
 }
 
 DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,

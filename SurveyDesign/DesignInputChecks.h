@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CalcSettings.h"
 #include "DesignEvaluation.h"
@@ -33,16 +34,25 @@ std::string DesignRefusal(int32_t population, int64_t n, int64_t c);
 
 // Every sample size of the range at most the population and at most
 // InputLimits::MaxSampleSize; at least one and at most MaxRangeRows designs
-// (n, c) with c <= n, whose DesignWork adds up to at most
-// InputLimits::MaxTableWork.
-std::string TableRefusal(int32_t population, const CalcSettings& settings, const CountRange& samples,
-                         const CountRange& cutpoints);
+// (n, c) with c <= n, whose sweeps, one per sample size (SweepWork), add up
+// to at most InputLimits::MaxTableWork. Sens and Spec are proportions.
+std::string TableRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                         const CountRange& samples, const CountRange& cutpoints);
 
-// A curve of `prevalences` points of the design (n, c), each at most the
-// DesignWork of (n, c), within InputLimits::MaxTableWork. The caller has
-// refused the design itself with DesignRefusal.
-std::string CurveWorkRefusal(int32_t population, const CalcSettings& settings, int32_t n, int32_t c,
-                             std::size_t prevalences);
+// The work of the curves of the designs (n, c), one for each c of
+// `cutpoints`, over `prevalences` points, which share one sweep a prevalence:
+// prevalences x SweepWork.
+long double CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
+                       const std::vector<int32_t>& cutpoints, std::size_t prevalences);
+
+// Curves computed together whose CurvesWork adds up to `work`, refused
+// beyond InputLimits::MaxTableWork.
+std::string CurveWorkRefusal(long double work);
+
+// Those curves within InputLimits::MaxTableWork. The caller has refused each
+// design itself with DesignRefusal.
+std::string CurveWorkRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                             int32_t n, const std::vector<int32_t>& cutpoints, std::size_t prevalences);
 
 // The accepted percentages as proportions, with the population and settings.
 DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,

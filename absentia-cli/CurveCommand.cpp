@@ -36,7 +36,8 @@ int RunCurve(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     if (refusal.empty()) refusal = prevalences.Refusal;
     if (refusal.empty()) refusal = Absentia::DesignRefusal(o.Pop, o.Sample, o.Cutpoint);
     if (refusal.empty())
-        refusal = Absentia::CurveWorkRefusal(o.Pop, settings, o.Sample, o.Cutpoint,
+        refusal = Absentia::CurveWorkRefusal(o.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100,
+                                             settings, o.Sample, {o.Cutpoint},
                                              prevalences.Points.size());
     if (!refusal.empty()) return RefuseInput(err, refusal);
 

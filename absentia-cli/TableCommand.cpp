@@ -23,7 +23,8 @@ std::string TableInputsRefusal(const CommandOptions& o, const Absentia::TypedPer
         return refusal;
     if (!samples.Range) return samples.Refusal;
     if (!cutpoints.Range) return cutpoints.Refusal;
-    return Absentia::TableRefusal(o.Pop, settings, *samples.Range, *cutpoints.Range);
+    return Absentia::TableRefusal(o.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100, settings,
+                                  *samples.Range, *cutpoints.Range);
 }
 
 }  // namespace

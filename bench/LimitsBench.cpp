@@ -25,6 +25,7 @@
 #include "ReactorSums.h"
 #include "SampleSizeSearch.h"
 #include "SurveyAnalysis.h"
+#include "TypedSurvey.h"
 
 namespace {
 
@@ -81,23 +82,8 @@ void Measured(benchmark::State& state, Body&& body) {
     state.counters["maxrss_MiB"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / MiB;
 }
 
-struct Survey {
-    const char* Sens;
-    const char* Spec;
-    const char* Prev;
-    int32_t Pop;
-    int32_t Diseased;
-    FormulaChoice Formula;
-    int32_t Threshold;
-};
-
-CalcSettings SettingsOf(const Survey& s) {
-    CalcSettings settings;
-    settings.Formula = s.Formula;
-    settings.InfPopThreshold = s.Threshold;
-    settings.D = s.Diseased;
-    return settings;
-}
+using Survey = BenchCases::TypedSurvey;
+using BenchCases::SettingsOf;
 
 void Search(benchmark::State& state, Survey s, int32_t maxSample) {
     CalcSettings settings = SettingsOf(s);
@@ -131,9 +117,8 @@ void Analysis(benchmark::State& state, Survey s, int32_t sample, int32_t reactor
 void Table(benchmark::State& state, Survey s, CountRange samples, CountRange cutpoints) {
     const CalcSettings settings = SettingsOf(s);
     const TypedPercentages typed = ConvertPercentages(s.Sens, s.Spec, s.Prev);
-    std::string refusal = DesignInputsRefusal(typed, settings, s.Pop);
-    if (refusal.empty()) refusal = TableRefusal(s.Pop, settings, samples, cutpoints);
-    if (!refusal.empty()) return state.SkipWithError(refusal.c_str());
+    if (const std::string refusal = BenchCases::TableInputsRefusal(s, samples, cutpoints); !refusal.empty())
+        return state.SkipWithError(refusal.c_str());
     Measured(state, [&](benchmark::State& st) {
         const auto rows = EvaluateTable(AcceptedPopulation(typed, s.Pop, settings), samples, cutpoints,
                                         ConvertedErrorLevels(settings));
@@ -148,7 +133,9 @@ void Curve(benchmark::State& state, Survey s, int32_t n, int32_t c, const char* 
     std::string refusal = CurveInputsRefusal(typed, s.Pop, settings);
     if (refusal.empty()) refusal = points.Refusal;
     if (refusal.empty()) refusal = DesignRefusal(s.Pop, n, c);
-    if (refusal.empty()) refusal = CurveWorkRefusal(s.Pop, settings, n, c, points.Points.size());
+    if (refusal.empty())
+        refusal = CurveWorkRefusal(s.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100, settings, n, {c},
+                                   points.Points.size());
     if (!refusal.empty()) return state.SkipWithError(refusal.c_str());
     Measured(state, [&](benchmark::State& st) {
         const auto curve = OperatingCharacteristic(s.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100,
@@ -223,13 +210,20 @@ BENCHMARK_CAPTURE(Analysis, Binomial_n100000_x26000_Se90_Sp90_P0_5,
                   Survey{"90", "90", "0.5", 1000000, 5000, Binomial, 10000}, 100000, 26000)
     ->Unit(benchmark::kMillisecond);
 
-// Tables and curves at the edge of their work bound.
-BENCHMARK_CAPTURE(Table, Exact_N10000_n5000_c0to630, Survey{"50", "50", "50", N, 5000, Exact, AboveN},
-                  CountRange{5000, 5000, 1}, CountRange{0, 630, 1})
+// Tables and curves at the edge of their work bound. The rows of one n share
+// one sweep up to the largest cut-point: the table of the approximation's
+// walk (9.5e8 steps), the exact formula with the most diseased units, and
+// the binomial above the log-factorial table with one costly sweep per n.
+BENCHMARK_CAPTURE(Table, Approx_N9999_n9000to9999_c0to99, Survey{"90", "95", "5", 9999, 500, Approx, 10000},
+                  CountRange{9000, 9999, 1}, CountRange{0, 99, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(Table, Binomial_n99993to100000_c0to11178,
+BENCHMARK_CAPTURE(Table, Exact_N10000_n9001to10000_c0to99_P50,
+                  Survey{"50", "50", "50", N, 5000, Exact, AboveN}, CountRange{9001, 10000, 1},
+                  CountRange{0, 99, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Table, Binomial_n50101to100000_c10000,
                   Survey{"90", "90", "0.5", 1000000, 5000, Binomial, 10000},
-                  CountRange{99993, 100000, 1}, CountRange{0, 11178, 1})
+                  CountRange{50101, 100000, 1}, CountRange{10000, 10000, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Curve, Exact_N10000_n5000_c2500_79points,
                   Survey{"50", "50", "", N, 0, Exact, AboveN}, 5000, 2500, "0:78")

@@ -110,6 +110,23 @@ TEST(EvaluateTable, AroundTheFoundDesignOnlyOneMeetsBoth) {
     EXPECT_FALSE(rows[2].MeetsAlpha); // (390, 28)
 }
 
+// Stopped within a sample size, after the rows asked for so far, which are
+// those of the whole table.
+TEST(EvaluateTable, StopEndsTheTableBetweenRows) {
+    const std::vector<DesignFigures> whole = EvaluateTable(LargePopulation(), {390, 400, 5}, {26, 28, 1}, {});
+    int asked = 0;
+    const std::vector<DesignFigures> stopped =
+        EvaluateTable(LargePopulation(), {390, 400, 5}, {26, 28, 1}, {}, [&asked] { return ++asked > 5; });
+    ASSERT_EQ(stopped.size(), 5u);
+    EXPECT_EQ(asked, 6);
+    for (std::size_t row = 0; row < stopped.size(); ++row) {
+        EXPECT_EQ(stopped[row].SampleSize, whole[row].SampleSize);
+        EXPECT_EQ(stopped[row].Cutpoint, whole[row].Cutpoint);
+        EXPECT_EQ(stopped[row].TypeIError, whole[row].TypeIError);
+        EXPECT_EQ(stopped[row].HerdSpecificity, whole[row].HerdSpecificity);
+    }
+}
+
 TEST(EvaluateTable, EngineErrorNamesTheDesign) {
     // A specificity of 0 takes the logarithm of 0 in the disease-free binomial.
     DiseasedPopulation population = LargePopulation();
@@ -169,69 +186,144 @@ TEST(DesignInputsRefusal, RefusesWhatTheSearchRefuses) {
 TEST(TableRefusal, CountsOnlyDesignsWithCutPointWithinTheSample) {
     const CalcSettings settings;
     // 50000 sample sizes with cut-points 0 and 1: exactly 100000 designs.
-    EXPECT_EQ(TableRefusal(100000, settings, {1, 50000, 1}, {0, 1, 1}), "");
-    EXPECT_EQ(TableRefusal(100000, settings, {0, 50000, 1}, {0, 1, 1}),
+    EXPECT_EQ(TableRefusal(100000, 0.9, 0.95, settings, {1, 50000, 1}, {0, 1, 1}), "");
+    EXPECT_EQ(TableRefusal(100000, 0.9, 0.95, settings, {0, 50000, 1}, {0, 1, 1}),
               "Table: more than 100000 designs (n, c)");
-    EXPECT_EQ(TableRefusal(100000, settings, {1, 5, 1}, {6, 9, 1}),
+    EXPECT_EQ(TableRefusal(100000, 0.9, 0.95, settings, {1, 5, 1}, {6, 9, 1}),
               "Table: every cut-point exceeds every sample size");
-    EXPECT_EQ(TableRefusal(100, settings, {50, 101, 1}, {0, 1, 1}),
+    EXPECT_EQ(TableRefusal(100, 0.9, 0.95, settings, {50, 101, 1}, {0, 1, 1}),
               "Sample size: must not exceed the population size");
-    EXPECT_EQ(TableRefusal(1000000, settings, {0, 100001, 1000}, {0, 1, 1}),
+    EXPECT_EQ(TableRefusal(1000000, 0.9, 0.95, settings, {0, 100001, 1000}, {0, 1, 1}),
               "Sample size: must be at most 100000");
 }
 
 const std::string TableTooMuch =
     "Table: the designs take more than 1000000000 terms to evaluate; fewer sample sizes or smaller "
     "cut-points";
+const std::string CurveTooMuch =
+    "Prevalence: the curve takes more than 1000000000 terms to evaluate; fewer prevalences or a "
+    "smaller design";
 
-// The work of a table, against a direct sum of 2 (c + 1) or (c + 1)(n + 2)
-// over its designs: the binomial (population at the threshold) counts each
-// reactor count twice, a finite formula once per sampled unit and once more.
-TEST(TableRefusal, BoundsTheWorkOfAllItsDesigns) {
-    const CalcSettings settings;  // threshold 10000
-    // Binomial: n = 99001..100000 with c = 0..99, 100000 designs of 101
-    // terms on average.
-    EXPECT_EQ(TableRefusal(1000000, settings, {99001, 100000, 1}, {0, 99, 1}), "");
-    // n = 99991..100000 with c = 90000..n: 99965 designs of about 190000
-    // terms, 1.9e10.
-    EXPECT_EQ(TableRefusal(1000000, settings, {99991, 100000, 1}, {90000, 100000, 1}), TableTooMuch);
-    // Exact at N = 9999: (c + 1)(n + 2) for n = 9999, c = 0..9999 is
-    // 10001 x 50005000 = 5.0e11.
-    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 9999, 1}), TableTooMuch);
-    // n = 9999 with c = 0..9: 10001 x 55 = 550055.
-    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 9, 1}), "");
-    // Cut-points above n make no design and no work: c = 0..1 of n = 0..1
-    // is 1 x 2 + (1 + 2) x 3 = 11 terms, far within.
-    EXPECT_EQ(TableRefusal(9999, settings, {0, 1, 1}, {0, 100000, 1}), "");
+// The work of one sweep counted directly, in steps of the approximation's
+// walk: c + 1 reactor counts, each n + 1 steps of the diseased probability
+// (8 times that for walks formed one count at a time) and a BinomProb term
+// (10) of the disease-free one under a finite formula, or two binomial terms
+// (10 each up to n = 10000, 1 above, where a ratio recurrence forms them);
+// 20 more per design for its checks and figures.
+enum class Counts { Binomial, Finite, LoneWalks };
+
+long double SweepSteps(Counts counts, int64_t n, int64_t lastCutpoint, int64_t designs) {
+    const long double binomialTerm = n <= 10000 ? 10 : 1;
+    const long double walkStep = counts == Counts::LoneWalks ? 8 : 1;
+    const long double count = counts == Counts::Binomial ? 2 * binomialTerm : (n + 1) * walkStep + binomialTerm;
+    return (lastCutpoint + 1) * count + 20.0L * designs;
 }
 
-// Just within and just beyond: n = 9999, c = 0..k, work 10001 x (k + 1)(k + 2) / 2.
-TEST(TableRefusal, WorkBoundIsTheSumOverEveryDesign) {
-    const CalcSettings settings;
-    const auto work = [](int64_t k) { return 10001.0L * (k + 1) * (k + 2) / 2; };
-    ASSERT_LE(work(445), 1e9L);
-    ASSERT_GT(work(446), 1e9L);
-    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 445, 1}), "");
-    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 446, 1}), TableTooMuch);
-    // A step of 2: c = 0, 2, ..., 2(m - 1) sum to m^2 counts, 10001 m^2 in
-    // all; m = 316 is within, m = 317 beyond.
-    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 630, 2}), "");
-    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 632, 2}), TableTooMuch);
-    // TO off the step: c = 0, 2, ..., 630 still.
-    EXPECT_EQ(TableRefusal(9999, settings, {9999, 9999, 1}, {0, 631, 2}), "");
+// Sample sizes from..to, each with `designs` cut-points up to `last`: one
+// sweep each.
+long double TableSteps(Counts counts, int64_t from, int64_t to, int64_t last, int64_t designs) {
+    long double work = 0;
+    for (int64_t n = from; n <= to; ++n) work += SweepSteps(counts, n, last, designs);
+    return work;
 }
 
-TEST(CurveWorkRefusal, PointsTimesTheWorkOfTheDesign) {
+// The rows of one sample size share one sweep up to their largest cut-point,
+// so a table costs about its largest cut-point's sums, not the sum over its
+// cut-points.
+TEST(TableRefusal, BoundsTheWorkOfItsSweeps) {
+    // The bounds the cases below sit on, counted directly.
+    ASSERT_LE(TableSteps(Counts::Finite, 9000, 9999, 104, 53), 1e9L);
+    ASSERT_GT(TableSteps(Counts::Finite, 9000, 9999, 105, 22), 1e9L);
+    ASSERT_GT(TableSteps(Counts::Finite, 9000, 9999, 106, 54), 1e9L);
+    ASSERT_LE(10001 * SweepSteps(Counts::Binomial, 95000, 49000, 1), 1e9L);
+    ASSERT_GT(10001 * SweepSteps(Counts::Binomial, 95000, 50000, 1), 1e9L);
+    ASSERT_LE(TableSteps(Counts::LoneWalks, 9000, 9999, 12, 13), 1e9L);
+    ASSERT_GT(TableSteps(Counts::LoneWalks, 9000, 9999, 13, 14), 1e9L);
+
+    constexpr FormulaChoice Exact = FormulaChoice::ModHyperExact;
+    constexpr FormulaChoice Approx = FormulaChoice::ModBinomApprox;
+    const struct {
+        const char* what;
+        int32_t population;
+        FormulaChoice formula;  // below the threshold of 10000; the binomial at and above it
+        double sens;
+        CountRange samples, cutpoints;
+        std::string refusal;
+    } cases[] = {
+        // Finite formula, N 9999: the table of 100000 designs that evaluated
+        // every design from scratch, 9.5e8, and its bound between the
+        // largest cut-points 104 and 105, however few the cut-points below.
+        {"n 9000..9999, c 0..99", 9999, Exact, 0.9, {9000, 9999, 1}, {0, 99, 1}, ""},
+        {"approximation, c 0..99", 9999, Approx, 0.9, {9000, 9999, 1}, {0, 99, 1}, ""},
+        {"c 0..104 by 2", 9999, Exact, 0.9, {9000, 9999, 1}, {0, 104, 2}, ""},
+        {"c 0..105 by 5", 9999, Exact, 0.9, {9000, 9999, 1}, {0, 105, 5}, TableTooMuch},
+        {"c 0..106 by 2", 9999, Exact, 0.9, {9000, 9999, 1}, {0, 106, 2}, TableTooMuch},
+        // TO off the step: the last cut-point, 104, is the sweep's end.
+        {"c 0..105 by 2", 9999, Exact, 0.9, {9000, 9999, 1}, {0, 105, 2}, ""},
+        // A perfect sensitivity leaves each count of the approximation to
+        // walk alone, at 8 times the cost of a step.
+        {"approximation, Se 100 %, c 0..99", 9999, Approx, 1.0, {9000, 9999, 1}, {0, 99, 1}, TableTooMuch},
+        {"approximation, Se 100 %, c 0..12", 9999, Approx, 1.0, {9000, 9999, 1}, {0, 12, 1}, ""},
+        {"approximation, Se 100 %, c 0..13", 9999, Approx, 1.0, {9000, 9999, 1}, {0, 13, 1}, TableTooMuch},
+        {"exact, Se 100 %, c 0..99", 9999, Exact, 1.0, {9000, 9999, 1}, {0, 99, 1}, ""},
+        // Every cut-point of the whole sample: one sweep, 1.0e8.
+        {"n 9999, c 0..9999", 9999, Exact, 0.9, {9999, 9999, 1}, {0, 9999, 1}, ""},
+        // Cut-points above n make no design and no work.
+        {"c up to 100000 of n 0..1", 9999, Exact, 0.9, {0, 1, 1}, {0, 100000, 1}, ""},
+        // Binomial above the log-factorial table: 99965 designs of 10
+        // sweeps of 1e5 counts, 3e6.
+        {"binomial, n 99991..100000, c 90000..n", 1000000, Exact, 0.9, {99991, 100000, 1}, {90000, 100000, 1}, ""},
+        // One design per n, each a sweep of its own: 10001 sweeps of about
+        // 1e5 terms, within and beyond.
+        {"binomial, n 90000..100000, c 49000", 1000000, Exact, 0.9, {90000, 100000, 1}, {49000, 49000, 1}, ""},
+        {"binomial, n 90000..100000, c 50000", 1000000, Exact, 0.9, {90000, 100000, 1}, {50000, 50000, 1},
+         TableTooMuch},
+        // 50001 sweeps of 1e5 terms: about 85 s, 5e9.
+        {"binomial, n 50000..100000, c 50000", 1000000, Exact, 0.9, {50000, 100000, 1}, {50000, 50000, 1},
+         TableTooMuch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalcSettings settings;
+        settings.Formula = c.formula;
+        EXPECT_EQ(TableRefusal(c.population, c.sens, 0.95, settings, c.samples, c.cutpoints), c.refusal);
+    }
+}
+
+// Per prevalence one sweep serves every cut-point of the sample size.
+TEST(CurveWorkRefusal, PointsTimesTheSweep) {
     const CalcSettings settings;
-    const std::string tooMuch =
-        "Prevalence: the curve takes more than 1000000000 terms to evaluate; fewer prevalences or a "
-        "smaller design";
-    // Binomial: 5000 points of 2 x 100001 terms is 1.0e9 and a little more.
-    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 4999), "");
-    EXPECT_EQ(CurveWorkRefusal(1000000, settings, 100000, 100000, 5000), tooMuch);
-    // Exact: (c + 1)(n + 2) = 5001 x 10001 = 5.0e7 a point, so 19 points and not 20.
-    EXPECT_EQ(CurveWorkRefusal(9999, settings, 9999, 5000, 19), "");
-    EXPECT_EQ(CurveWorkRefusal(9999, settings, 9999, 5000, 20), tooMuch);
+    const struct {
+        const char* what;
+        int32_t population, n;
+        std::vector<int32_t> cutpoints;
+        std::size_t points;
+        std::string refusal;
+    } cases[] = {
+        // Binomial above the table: 100001 x 2 + 20 a point.
+        {"binomial n 100000, 4999 points", 1000000, 100000, {100000}, 4999, ""},
+        {"binomial n 100000, 5000 points", 1000000, 100000, {100000}, 5000, CurveTooMuch},
+        // Binomial up to n = 10000, BinomProb terms: 10001 x 20 + 20 a point.
+        {"binomial n 10000, 4999 points", 1000000, 10000, {10000}, 4999, ""},
+        {"binomial n 10000, 5000 points", 1000000, 10000, {10000}, 5000, CurveTooMuch},
+        // Exact: 5001 x 10010 + 20 = 5.0e7 a point, so 19 points and not 20.
+        {"exact n 9999 c 5000, 19 points", 9999, 9999, {5000}, 19, ""},
+        {"exact n 9999 c 5000, 20 points", 9999, 9999, {5000}, 20, CurveTooMuch},
+        // Three designs of one n cost their largest cut-point's sweep, not
+        // three times it.
+        {"exact n 9999 c 4998..5000, 19 points", 9999, 9999, {4998, 5000, 4999}, 19, ""},
+        {"exact n 9999 c 4998..5000, 20 points", 9999, 9999, {4998, 5000, 4999}, 20, CurveTooMuch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CurveWorkRefusal(c.population, 0.9, 0.95, settings, c.n, c.cutpoints, c.points), c.refusal);
+    }
+    EXPECT_LE(4999 * SweepSteps(Counts::Binomial, 100000, 100000, 1), 1e9L);
+    EXPECT_GT(5000 * SweepSteps(Counts::Binomial, 100000, 100000, 1), 1e9L);
+    EXPECT_LE(4999 * SweepSteps(Counts::Binomial, 10000, 10000, 1), 1e9L);
+    EXPECT_GT(5000 * SweepSteps(Counts::Binomial, 10000, 10000, 1), 1e9L);
+    EXPECT_LE(19 * SweepSteps(Counts::Finite, 9999, 5000, 3), 1e9L);
+    EXPECT_GT(20 * SweepSteps(Counts::Finite, 9999, 5000, 1), 1e9L);
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Sample size: must be at most 100000"},
         Refusal{"TableSampleAboveTheBound", "table --sens 90 --spec 95 --prev 5 --pop 1000000 --sample 99999:100001 --cutpoint 1",
                 "Sample size: must be at most 100000"},
-        Refusal{"TableTooMuchWork", "table --sens 90 --spec 95 --prev 5 --pop 9999 --sample 9999 --cutpoint 0:446",
+        Refusal{"TableTooMuchWork", "table --sens 90 --spec 95 --prev 5 --pop 9999 --sample 9000:9999 --cutpoint 0:105:5",
                 "Table: the designs take more than 1000000000 terms to evaluate; fewer sample sizes or smaller cut-points"},
         Refusal{"CurveTooMuchWork", "curve --sens 90 --spec 95 --pop 9999 --sample 9999 --cutpoint 5000 --prev 0:19",
                 "Prevalence: the curve takes more than 1000000000 terms to evaluate; fewer prevalences or a smaller design"},

@@ -22,7 +22,9 @@ struct Sample {
 void ExpectSameCounts(const ReactorCountProbs& fewer, const ReactorCountProbs& more, int32_t c) {
     for (int32_t x = 0; x <= c; ++x) {
         ASSERT_EQ(fewer.Vouched(x), more.Vouched(x)) << "x=" << x;
-        if (fewer.Vouched(x)) EXPECT_EQ(fewer.Value(x), more.Value(x)) << "x=" << x;
+        if (fewer.Vouched(x)) {
+            EXPECT_EQ(fewer.Value(x), more.Value(x)) << "x=" << x;
+        }
     }
 }
 

@@ -486,7 +486,9 @@ private slots:
         Type("SampleRangeEdit", "1000:3000:10");
         Type("CutpointRangeEdit", "0:40");
         QCOMPARE(Table()->model()->rowCount(), 201 * 41);
-        TypeInto(Explorer<QLineEdit>("SampleRangeEdit"), "1000:3000:5");
+        // 82041 designs: the rows of one n share their sums, so it takes
+        // a table this large to be still under way.
+        TypeInto(Explorer<QLineEdit>("SampleRangeEdit"), "1000:3000:1");
         QTest::qWait(TDesignExplorerForm::RecomputeDelayMs + 50);  // the large table is under way
         QVERIFY(DesignExplorerForm->Busy());
         Type("SampleRangeEdit", "400:410:5");

@@ -43,12 +43,19 @@ class ExplorerLogicTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The work of a finite-population table is (c + 1)(n + 2) terms per
-    // design: 166..499 by 1 with c 0..46 is 1128 x 111723 = 1.26e8, by 2
-    // 1128 x 55945 = 6.3e7, by 5 (168..498) 1128 x 22445 = 2.5e7. Larger
-    // designs keep 11 sample sizes and thin out the cut-points: n = 1000 by
-    // 100 with c 0..320 by 20 takes 3.0e7 terms, n = 3000 by 100 only with
-    // c = 480 itself 4.5e7 (by 500: 481 x 31 x 3002).
+    // A table costs one sweep per sample size, up to its largest cut-point:
+    // (c + 1)(n + 11) steps under a finite formula, (c + 1) x 20 under the
+    // binomial up to n = 10000, plus 20 a design. N 500, 166..499 by 1 with
+    // c 0..46 is 47 x 334 x (332.5 + 31) = 5.7e6 steps. The binomial of
+    // 500..1500 with c 0..320 keeps within 100000 designs by 5 (64521). The
+    // exact N 5000, same ranges: by 5, 201 x 321 x 1031 = 6.7e7, by 10
+    // 3.3e7. N 9999 around 3000 with c 0..960: by 100, 31 x 961 x 3041 =
+    // 9.1e7, by 200 (1600..4400) 4.4e7. Thinning the cut-points keeps their
+    // largest, and so the work of each sweep, until c stands alone: it
+    // bounds the designs (11 binomial sample sizes with c 0..10000 by 1 are
+    // 110011 designs), and only c alone takes less work (11 x 1001 x 5021,
+    // the coarsest of all and still above the bound, for N 9999 around 5000
+    // with c 0..2000: 11 x 2001 x 5041 = 1.1e8).
     void defaultDesignRanges_data() {
         QTest::addColumn<ExplorerTest>("test");
         QTest::addColumn<int>("n");
@@ -57,8 +64,8 @@ private slots:
         QTest::addColumn<QString>("cutpoints");
         QTest::newRow("binomial: n/2 to 3n/2 by 1, c 0 to 2c")
             << TestOf("90", "95", "5", 100000) << 398 << 27 << "199:597:1" << "0:54:1";
-        QTest::newRow("exact, N 500: n by 5, through n")
-            << TestOf("90", "95", "5", 500) << 333 << 23 << "168:498:5" << "0:46:1";
+        QTest::newRow("exact, N 500: n by 1")
+            << TestOf("90", "95", "5", 500) << 333 << 23 << "166:499:1" << "0:46:1";
         QTest::newRow("odd n") << TestOf("90", "95", "5", 100000) << 333 << 23 << "166:499:1" << "0:46:1";
         QTest::newRow("stops at the population")
             << TestOf("90", "95", "5", 450, FormulaChoice::SimpleBinomial) << 400 << 20 << "200:450:1" << "0:40:1";
@@ -67,12 +74,16 @@ private slots:
         QTest::newRow("c of 0: still a few cut-points")
             << TestOf("90", "95", "5", 100000) << 10 << 0 << "5:15:1" << "0:2:1";
         QTest::newRow("n of 1") << TestOf("90", "95", "5", 100000) << 1 << 0 << "0:1:1" << "0:2:1";
-        QTest::newRow("binomial, 21 x 51681 reactor counts by 50, 51 x 51681 by 20")
-            << TestOf("90", "85", "2", 100000) << 1000 << 160 << "500:1500:50" << "0:320:1";
-        QTest::newRow("exact, N 5000: c by 20")
-            << TestOf("90", "85", "2", 5000) << 1000 << 160 << "500:1500:100" << "0:320:20";
-        QTest::newRow("exact, N 9999: c alone")
-            << TestOf("90", "85", "2", 9999) << 3000 << 480 << "1500:4500:100" << "480:480:1";
+        QTest::newRow("binomial: n by 5, at most 100000 designs")
+            << TestOf("90", "85", "2", 100000) << 1000 << 160 << "500:1500:5" << "0:320:1";
+        QTest::newRow("exact, N 5000: n by 10")
+            << TestOf("90", "85", "2", 5000) << 1000 << 160 << "500:1500:10" << "0:320:1";
+        QTest::newRow("exact, N 9999: n by 200")
+            << TestOf("90", "85", "2", 9999) << 3000 << 480 << "1600:4400:200" << "0:960:1";
+        QTest::newRow("binomial, 11 x 10001 designs: c by 2")
+            << TestOf("90", "85", "2", 1000000) << 50000 << 5000 << "25000:75000:5000" << "0:10000:2";
+        QTest::newRow("exact, N 9999, 11 x 2001 x 5021 steps: c alone")
+            << TestOf("90", "85", "2", 9999) << 5000 << 1000 << "2500:7500:500" << "1000:1000:1";
     }
     void defaultDesignRanges() {
         QFETCH(ExplorerTest, test);
@@ -180,6 +191,48 @@ private slots:
         QVERIFY(table.Refusal.empty());
         const CurveFigures curves = ComputeCurves(test, {{100, 5}}, "0:10", [] { return true; });
         QVERIFY(curves.Curves.empty());
+    }
+
+    // The curves are computed together: designs of one n share a sweep a
+    // prevalence and count once; designs of other sample sizes add up. At N
+    // 9999, 31 prevalences of (9999, 2500) take 31 x (2501 x 10010 + 20) =
+    // 7.8e8 steps, and (9998, 2500) as much again.
+    void curvesOfAllTheDesignsShareOneWorkBound() {
+        const ExplorerTest test = TestOf("90", "95", "5", 9999);
+        const std::string prevalences = "0:0.3:0.01";  // few diseased: quick to compute
+        const CurveFigures shared = ComputeCurves(test, {{9999, 2500}, {9999, 2400}}, prevalences, {});
+        QCOMPARE(QString::fromStdString(shared.Refusal), QString());
+        QCOMPARE(shared.Curves.size(), std::size_t{2});
+        const CurveFigures apart = ComputeCurves(test, {{9999, 2500}, {9998, 2500}}, prevalences, {});
+        QCOMPARE(QString::fromStdString(apart.Refusal),
+                 "Compared design n = 9998, c = 2500: Prevalence: the curve takes more than 1000000000 terms "
+                 "to evaluate; fewer prevalences or a smaller design");
+        QVERIFY(apart.Curves.empty());
+    }
+
+    // The sums are shared across a table's cut-points and a curve's designs,
+    // but newer inputs still end them between rows and between prevalences,
+    // not only before they start.
+    void staleChecksAreAskedWithinTheSweeps() {
+        const ExplorerTest test = TestOf("90", "95", "5", 100000);
+        const std::vector<ExplorerDesign> designs{{100, 5}, {100, 7}, {120, 5}};
+        int asked = 0;
+        const StaleCheck counting = [&asked] { return ++asked, false; };
+        QCOMPARE(ComputeTable(test, "100:110", "0:5", counting).Designs.size(), std::size_t{66});
+        QVERIFY(asked >= 66);  // before each row
+        asked = 0;
+        QCOMPARE(ComputeCurves(test, designs, "0:10", counting).Curves.size(), std::size_t{3});
+        QVERIFY(asked >= 22);  // 11 prevalences for each of the two sample sizes
+
+        // Stale from the third question on: no figures, and no more than a
+        // question or two after it.
+        const StaleCheck staleFromThird = [&asked] { return ++asked >= 3; };
+        asked = 0;
+        QVERIFY(ComputeTable(test, "100:110", "0:5", staleFromThird).Designs.empty());
+        QVERIFY(asked <= 4);
+        asked = 0;
+        QVERIFY(ComputeCurves(test, designs, "0:10", staleFromThird).Curves.empty());
+        QVERIFY(asked <= 4);
     }
 };
 

@@ -55,12 +55,35 @@ TEST(SampleSizeLimits, AtMostTheBound) {
     EXPECT_EQ(MaxSearchSampleSizeRefusal(50001), "Maximum Sample Size: must be at most 50000");
 }
 
-// 2 (c + 1) terms for the binomial; (c + 1)(n + 2) for a finite formula.
-TEST(DesignWork, CountsTermsOfTheFormulaInUse) {
-    EXPECT_EQ(DesignWork(100000, Settings(FormulaChoice::ModHyperExact, 10000), 100000, 99999), 2e5L);
-    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::SimpleBinomial, 10000), 5000, 9), 20.0L);
-    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::ModHyperExact, 10000), 5000, 9), 50020.0L);
-    EXPECT_EQ(DesignWork(5000, Settings(FormulaChoice::ModBinomApprox, 10000), 99, 0), 101.0L);
+// In steps of the approximation's walk: c + 1 counts of (n + 1) + 10 for a
+// finite formula, 2 x 10 for the binomial up to n = 10000 (BinomProb terms),
+// 2 x 1 above (a ratio recurrence); 20 more per design of a sweep.
+TEST(DesignWork, CountsTheStepsOfTheFormulaInUse) {
+    const struct {
+        const char* what;
+        int32_t population;
+        FormulaChoice formula;
+        int64_t n, c;
+        long double work;
+    } cases[] = {
+        {"binomial above the table", 100000, FormulaChoice::ModHyperExact, 100000, 99999, 2e5L},
+        {"binomial at the table's end", 100000, FormulaChoice::ModHyperExact, 10000, 0, 20.0L},
+        {"binomial just above it", 100000, FormulaChoice::ModHyperExact, 10001, 0, 2.0L},
+        {"binomial chosen", 5000, FormulaChoice::SimpleBinomial, 5000, 9, 200.0L},
+        {"exact", 5000, FormulaChoice::ModHyperExact, 5000, 9, 50110.0L},
+        {"approximation", 5000, FormulaChoice::ModBinomApprox, 99, 0, 110.0L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DesignWork(c.population, 0.9, 0.95, Settings(c.formula, 10000), c.n, c.c), c.work);
+    }
+    EXPECT_EQ(SweepWork(5000, 0.9, 0.95, Settings(FormulaChoice::ModHyperExact, 10000), 5000, 9, 4), 50190.0L);
+    // A test of 0 or 1 makes each count of the approximation walk alone,
+    // 8 times the cost of a step; the exact formula does not walk.
+    const CalcSettings approx = Settings(FormulaChoice::ModBinomApprox, 10000);
+    for (const auto& [sens, spec] : {std::pair{1.0, 0.95}, {0.9, 1.0}, {0.0, 0.95}})
+        EXPECT_EQ(DesignWork(5000, sens, spec, approx, 99, 0), 810.0L);
+    EXPECT_EQ(DesignWork(5000, 1.0, 1.0, Settings(FormulaChoice::ModHyperExact, 10000), 99, 0), 110.0L);
 }
 
 struct HandlerCase {
