@@ -4,12 +4,44 @@
 // the window.
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <iostream>
 
 #include "Commands.h"
 
+namespace {
+
+using namespace AbsentiaCli;
+
+struct Subcommand {
+    const char* Name;
+    const char* Description;
+    void (*AddOptions)(CLI::App&, CommandOptions&);
+    int (*Run)(const CommandOptions&, std::ostream&, std::ostream&);
+};
+
+// In the order the help lists them.
+constexpr std::array<Subcommand, 8> Subcommands{{
+    {"sample-size", "Find the sample size and cut-point that meet both error levels",
+     AddSampleSizeOptions, RunSampleSize},
+    {"analyse", "Analyse a finished survey: the p values and the conclusion", AddAnalyseOptions,
+     RunAnalyse},
+    {"prob", "The probability of exactly x reactors in a sample from the diseased population",
+     AddProbOptions, RunProb},
+    {"evaluate", "Herd-level accuracy of one design: n units tested, free with c or fewer reactors",
+     AddEvaluateOptions, RunEvaluate},
+    {"table", "Herd-level accuracy of every design over ranges of n and c", AddTableOptions, RunTable},
+    {"curve", "Operating characteristic of a design: P(declared free) over the true prevalence",
+     AddCurveOptions, RunCurve},
+    {"confidence", "Confidence of freedom after the surveys of a design, once and over periods",
+     AddConfidenceOptions, RunConfidence},
+    {"region", "Region design: how many herds to sample, and how many animals in each",
+     AddRegionOptions, RunRegion},
+}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace AbsentiaCli;
     CLI::App app{"Absentia: sample sizes and analyses of surveys that show a population "
                  "free from a disease, with an imperfect test."};
     app.name("absentia-cli");
@@ -17,32 +49,12 @@ int main(int argc, char** argv) {
     app.failure_message(CLI::FailureMessage::help);
 
     // One set of options a subcommand: each records which of its options were given.
-    CommandOptions sampleSizeOptions, analyseOptions, probOptions;
-    CommandOptions evaluateOptions, tableOptions, curveOptions, confidenceOptions, regionOptions;
-    CLI::App* sampleSize = app.add_subcommand(
-        "sample-size", "Find the sample size and cut-point that meet both error levels");
-    AddSampleSizeOptions(*sampleSize, sampleSizeOptions);
-    CLI::App* analyse = app.add_subcommand(
-        "analyse", "Analyse a finished survey: the p values and the conclusion");
-    AddAnalyseOptions(*analyse, analyseOptions);
-    CLI::App* prob = app.add_subcommand(
-        "prob", "The probability of exactly x reactors in a sample from the diseased population");
-    AddProbOptions(*prob, probOptions);
-    CLI::App* evaluate = app.add_subcommand(
-        "evaluate", "Herd-level accuracy of one design: n units tested, free with c or fewer reactors");
-    AddEvaluateOptions(*evaluate, evaluateOptions);
-    CLI::App* table = app.add_subcommand(
-        "table", "Herd-level accuracy of every design over ranges of n and c");
-    AddTableOptions(*table, tableOptions);
-    CLI::App* curve = app.add_subcommand(
-        "curve", "Operating characteristic of a design: P(declared free) over the true prevalence");
-    AddCurveOptions(*curve, curveOptions);
-    CLI::App* confidence = app.add_subcommand(
-        "confidence", "Confidence of freedom after the surveys of a design, once and over periods");
-    AddConfidenceOptions(*confidence, confidenceOptions);
-    CLI::App* region = app.add_subcommand(
-        "region", "Region design: how many herds to sample, and how many animals in each");
-    AddRegionOptions(*region, regionOptions);
+    std::array<CommandOptions, Subcommands.size()> options;
+    std::array<CLI::App*, Subcommands.size()> commands{};
+    for (size_t i = 0; i < Subcommands.size(); ++i) {
+        commands[i] = app.add_subcommand(Subcommands[i].Name, Subcommands[i].Description);
+        Subcommands[i].AddOptions(*commands[i], options[i]);
+    }
 
     try {
         app.parse(argc, argv);
@@ -52,12 +64,7 @@ int main(int argc, char** argv) {
         return status == 0 ? ExitCode::Result : ExitCode::UsageError;
     }
 
-    if (sampleSize->parsed()) return RunSampleSize(sampleSizeOptions, std::cout, std::cerr);
-    if (analyse->parsed()) return RunAnalyse(analyseOptions, std::cout, std::cerr);
-    if (evaluate->parsed()) return RunEvaluate(evaluateOptions, std::cout, std::cerr);
-    if (table->parsed()) return RunTable(tableOptions, std::cout, std::cerr);
-    if (curve->parsed()) return RunCurve(curveOptions, std::cout, std::cerr);
-    if (confidence->parsed()) return RunConfidence(confidenceOptions, std::cout, std::cerr);
-    if (region->parsed()) return RunRegion(regionOptions, std::cout, std::cerr);
-    return RunProb(probOptions, std::cout, std::cerr);
+    for (size_t i = 0; i < Subcommands.size(); ++i)
+        if (commands[i]->parsed()) return Subcommands[i].Run(options[i], std::cout, std::cerr);
+    return ExitCode::UsageError;  // require_subcommand(1) lets no other case through
 }
