@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-QPushButton* NewTabButton(const QString& name, const QString& caption) {
+QPushButton* NewButton(const QString& name, const QString& caption) {
     auto* button = Named(new QPushButton(caption), name);
     button->setAutoDefault(false);
     return button;

@@ -14,8 +14,8 @@ Control* Named(Control* control, const QString& name) {
     return control;
 }
 
-// Enter in a field must not press a button of a tab.
-QPushButton* NewTabButton(const QString& name, const QString& caption);
+// Enter in a field must not press a button of the explorer.
+QPushButton* NewButton(const QString& name, const QString& caption);
 
 // A cell of a table, its text right-aligned unless told otherwise.
 QTableWidgetItem* TableCell(const std::string& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);

@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -29,6 +28,7 @@
 #include <limits>
 
 #include "ControlFactory.h"
+#include "ExplorerControls.h"
 #include "ExplorerDefaults.h"
 #include "TConfidenceTab.h"
 #include "TRegionTab.h"
@@ -46,12 +46,6 @@ using Absentia::ExplorerDesign;
 constexpr int MostUnits = 99999999;
 constexpr int MostWhole = std::numeric_limits<int>::max();
 constexpr int InputsWidth = 280;
-
-template <class Control>
-Control* Named(Control* control, const QString& name) {
-    control->setObjectName(name);
-    return control;
-}
 
 QLineEdit* NewEdit(const QString& name) { return Named(new QLineEdit, name); }
 
@@ -72,12 +66,6 @@ QLineEdit* NewRangeEdit(const QString& name, const QString& help) {
     edit->setToolTip(help);
     edit->setMinimumWidth(110);
     return edit;
-}
-
-QPushButton* NewButton(const QString& name, const QString& caption) {
-    auto* button = Named(new QPushButton(caption), name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QAction* NewAction(QWidget* owner, const QString& name, const QString& caption,
@@ -635,11 +623,7 @@ void TDesignExplorerForm::CopyTable() {
 
 bool TDesignExplorerForm::ExportTableCsv(const QString& path) {
     if (TableModel->rowCount() == 0) return false;
-    const std::string csv = Absentia::TableCsv(ShownDesigns(), TableModel->Table());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(csv.data(), qint64(csv.size()));
-    return file.commit();
+    return SaveTextFile(path, Absentia::TableCsv(ShownDesigns(), TableModel->Table()));
 }
 
 void TDesignExplorerForm::CopyChart() { QApplication::clipboard()->setImage(OCChartView->Image()); }

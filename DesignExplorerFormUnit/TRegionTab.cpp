@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -28,6 +27,7 @@
 #include <utility>
 
 #include "ExplorerControls.h"
+#include "TResultsOutput.h"
 #include "InputChecks.h"
 #include "RegionWording.h"
 
@@ -150,9 +150,9 @@ QWidget* TRegionTab::BuildClasses() {
     box->setMaximumWidth(200);
     column->addWidget(ClassTable, 1);
 
-    AddClassButton = NewTabButton("AddClassButton", "Add");
-    RemoveClassButton = NewTabButton("RemoveClassButton", "Remove");
-    PasteClassesButton = NewTabButton("PasteClassesButton", "Paste");
+    AddClassButton = NewButton("AddClassButton", "Add");
+    RemoveClassButton = NewButton("RemoveClassButton", "Remove");
+    PasteClassesButton = NewButton("PasteClassesButton", "Paste");
     PasteClassesButton->setToolTip("Rows copied from a spreadsheet: herd size, then number of herds");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {AddClassButton, RemoveClassButton, PasteClassesButton}) buttons->addWidget(button);
@@ -187,9 +187,9 @@ QWidget* TRegionTab::BuildResults() {
 }
 
 QLayout* TRegionTab::BuildButtons() {
-    CopyButton = NewTabButton("CopyRegionButton", "Copy");
-    ExportCsvButton = NewTabButton("ExportRegionCsvButton", "Export CSV…");
-    PrintButton = NewTabButton("PrintRegionButton", "Print…");
+    CopyButton = NewButton("CopyRegionButton", "Copy");
+    ExportCsvButton = NewButton("ExportRegionCsvButton", "Export CSV…");
+    PrintButton = NewButton("PrintRegionButton", "Print…");
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) row->addWidget(button);
@@ -339,17 +339,15 @@ QString TRegionTab::PrintedText() const {
                                   Absentia::RegionText(FFigures.Request, FFigures.Answer));
 }
 
-void TRegionTab::PrintTo(QPrinter& printer) const {
+bool TRegionTab::PrintTo(QPrinter& printer) const {
     QTextDocument document;
     document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     document.setPlainText(PrintedText());
     document.print(&printer);
+    return printer.printerState() != QPrinter::Error;
 }
 
 void TRegionTab::Print() {
     if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return;
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle("Print the region design");
-    if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+    PrintThroughDialog(window(), "Region design", "region", [this](QPrinter& printer) { return PrintTo(printer); });
 }

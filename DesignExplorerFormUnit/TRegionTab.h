@@ -53,7 +53,8 @@ public:
     // What Print prints, in a fixed-pitch font: the inputs, then the text
     // Copy gives.
     QString PrintedText() const;
-    void PrintTo(QPrinter& printer) const;
+    // false when the printer could not start.
+    bool PrintTo(QPrinter& printer) const;
 
     QTableWidget* ClassTable;
     QPushButton *AddClassButton, *RemoveClassButton, *PasteClassesButton;

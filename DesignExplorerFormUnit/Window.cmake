@@ -22,4 +22,4 @@ add_library(DesignExplorerForm STATIC
 )
 target_include_directories(DesignExplorerForm PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(DesignExplorerForm PUBLIC
-  DesignExplorerLogic OrvantaMasterForm Qt6::Widgets Qt6::Charts Qt6::Concurrent Qt6::Svg Qt6::PrintSupport)
+  DesignExplorerLogic OrvantaMasterForm ResultsOutput Qt6::Widgets Qt6::Charts Qt6::Concurrent Qt6::Svg Qt6::PrintSupport)

@@ -75,6 +75,12 @@ void FillDocument(QTextDocument& document, const Absentia::CalculationReport& re
     }
 }
 
+void ShowFailure(QWidget* window, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, "Error", text, QMessageBox::Ok, window);
+    box.setObjectName("MessageDialog");
+    box.exec();
+}
+
 }  // namespace
 
 TResultsOutput::TResultsOutput(QWidget* target, const QString& name, const QString& fileStem, Contents contents,
@@ -170,20 +176,22 @@ bool TResultsOutput::PrintTo(QPrinter& printer) const {
 
 void TResultsOutput::Print() {
     if (!HasContents()) return;
+    PrintThroughDialog(FTarget->window(), QString::fromStdString(Report().Title), FFileStem,
+                       [this](QPrinter& printer) { return PrintTo(printer); });
+}
+
+void TResultsOutput::ReportFailure(const QString& text) const { ShowFailure(FTarget->window(), text); }
+
+void PrintThroughDialog(QWidget* window, const QString& docName, const QString& fileStem,
+                        const std::function<bool(QPrinter&)>& print) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(Report().Title));
+    printer.setDocName(docName);
     // Without a printer the dialog can only print to a PDF file: one is
     // offered by name rather than as a bare folder.
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(QDir::home().filePath(FFileStem + ".pdf"));
-    QPrintDialog dialog(&printer, FTarget->window());
+        printer.setOutputFileName(QDir::home().filePath(fileStem + ".pdf"));
+    QPrintDialog dialog(&printer, window);
     dialog.setObjectName("PrintDialog");
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!PrintTo(printer)) ReportFailure("Could not print: the printer did not start");
-}
-
-void TResultsOutput::ReportFailure(const QString& text) const {
-    QMessageBox box(QMessageBox::Critical, "Error", text, QMessageBox::Ok, FTarget->window());
-    box.setObjectName("MessageDialog");
-    box.exec();
+    if (!print(printer)) ShowFailure(window, "Could not print: the printer did not start");
 }

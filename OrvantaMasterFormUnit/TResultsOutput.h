@@ -21,6 +21,13 @@ class QPoint;
 class QPrinter;
 class QWidget;
 
+// The print dialog over `window` for a document named `docName`, then
+// `print` on the printer chosen; without a printer the dialog offers the PDF
+// file `fileStem`.pdf in the home folder. A printer that could not start
+// (`print` gives false) is reported in a message box.
+void PrintThroughDialog(QWidget* window, const QString& docName, const QString& fileStem,
+                        const std::function<bool(QPrinter&)>& print);
+
 class TResultsOutput : public QObject {
     Q_OBJECT
 
