@@ -71,5 +71,27 @@ TEST(ReadmeExamples, DifferenceNamesTheFirstLineThatDiffers) {
               "README 1 lines, program 1 lines; the texts differ only in the final newline");
 }
 
+// Full doubles may differ in their last bits between processors; nothing
+// else may differ.
+TEST(ReadmeExamples, FullDoublesMayDifferInTheirLastBitsOnly) {
+    struct Case {
+        const char* expected;
+        const char* actual;
+        bool same;
+    };
+    const Case cases[] = {
+        {"{\"p\":0.04834022708132385}", "{\"p\":0.048340227081323836}", true},  // 1 ulp, 16 vs 17 digits
+        {"{\"p\":1.868288227457986e-06}", "{\"p\":1.8682882274579863e-06}", true},
+        {"{\"p\":0.04834022708132385}", "{\"p\":0.04834022708132395}", false},  // far more than 4 ulps
+        {"Type I error 0.106295", "Type I error 0.106296", false},                 // a printed figure
+        {"n 398", "n 399", false},
+        {"{\"p\":0.04834022708132385}", "{\"q\":0.048340227081323836}", false},  // the text around differs
+        {"[0.95172505994626155]", "[0.95172505994626155,1]", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SameUpToLastBits(c.expected, c.actual), c.same) << c.expected << " vs " << c.actual;
+    EXPECT_EQ(FirstDifference("{\"p\":0.04834022708132385}\n", "{\"p\":0.048340227081323836}\n"), "");
+}
+
 }  // namespace
 }  // namespace AbsentiaTest
