@@ -31,5 +31,7 @@ SUDO=()
 if [ "$(id -u)" -ne 0 ]; then SUDO=(sudo); fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -qq
-"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another install on the same machine holds dpkg's lock for a while: wait for it.
+APT=(apt-get -o DPkg::Lock::Timeout=900)
+"${SUDO[@]}" "${APT[@]}" update -qq
+"${SUDO[@]}" "${APT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
