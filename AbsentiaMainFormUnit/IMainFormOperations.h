@@ -40,7 +40,7 @@ public:
 
     // The iteration list of the sample-size search.
     virtual void ClearIterationList() = 0;
-    // Append line.Text() and repaint at once; the numbers serve machine output.
+    // Append IterationLineText(line) and repaint at once; the numbers serve machine output.
     virtual void AppendIterationLine(const TIterationLine& line) = 0;
 
     // A modal message. `detail` (possibly empty) says which input was refused

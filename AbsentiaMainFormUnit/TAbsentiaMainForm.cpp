@@ -399,7 +399,7 @@ void TAbsentiaMainForm::ClearIterationList() {
 
 void TAbsentiaMainForm::AppendIterationLine(const Absentia::TIterationLine& line) {
     FIterationLines.push_back(line);
-    auto* item = new QListWidgetItem(QString::fromStdString(line.Text()), SSListBox);
+    auto* item = new QListWidgetItem(QString::fromStdString(Absentia::IterationLineText(line)), SSListBox);
     // The search blocks the window, so the new line is laid out and painted now.
     SSListBox->scrollToItem(item);
     SSListBox->viewport()->repaint();

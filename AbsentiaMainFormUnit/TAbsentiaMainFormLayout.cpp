@@ -17,7 +17,7 @@
 #include "ControlFactory.h"
 #include "HelpTopics.h"
 #include "OrvantaFonts.h"
-#include "TIterationLine.h"
+#include "IterationList.h"
 #include "TIterationListDelegate.h"
 #include "TSpinEdit.h"
 
@@ -47,7 +47,7 @@ void SetHelpContext(QWidget* control, int helpContext) {
 // no digit is cut when the scrollbar appears.
 void FitIterationLinesBesideScrollbar(QListWidget* list) {
     const QString widestLine =
-        QString::fromStdString(Absentia::TIterationLine{999, 9999999, 9999999, 0.999999}.Text());
+        QString::fromStdString(Absentia::IterationLineText({999, 9999999, 9999999, 0.999999}));
     const int available = list->width() - 2 * list->frameWidth() -
                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) -
                           2 * TIterationListDelegate::TextIndent;  // as far from the scrollbar as from the left

@@ -1,20 +1,20 @@
-#include "TIterationLine.h"
+#include "IterationList.h"
 
 #include "CsvFormat.h"
 #include "NumberHelpers.h"
 
 namespace Absentia {
 
-std::string TIterationLine::Text() const {
+std::string IterationLineText(const TIterationLine& line) {
     using NumberHelpers::FormatFixed;
     using NumberHelpers::FormatInt;
-    return FormatInt(Iteration, 3) + FormatInt(SampleSize, 7) + FormatInt(Cutpoint, 7) +
-           FormatFixed(Probability, 6, 12);
+    return FormatInt(line.Iteration, 3) + FormatInt(line.SampleSize, 7) + FormatInt(line.Cutpoint, 7) +
+           FormatFixed(line.Probability, 6, 12);
 }
 
 std::string IterationListText(const std::vector<TIterationLine>& lines) {
     std::string text = std::string(IterationListHeader) + '\n';
-    for (const TIterationLine& line : lines) text += line.Text() + '\n';
+    for (const TIterationLine& line : lines) text += IterationLineText(line) + '\n';
     return text;
 }
 

@@ -9,7 +9,7 @@
 #include "CalcSettings.h"
 #include "CalculationReport.h"
 #include "RecordedInputs.h"
-#include "TIterationLine.h"
+#include "IterationList.h"
 #include "TSSResult.h"
 
 namespace Absentia {

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "FormulaName.h"
+#include "IterationList.h"
 #include "SSResultsWording.h"
 #include "SampleSizeSearch.h"
 

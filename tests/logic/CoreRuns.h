@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "InputChecks.h"
+#include "IterationList.h"
 #include "PrevalenceConversion.h"
 #include "SampleSizeSearch.h"
 #include "SurveyAnalysis.h"
@@ -39,7 +40,7 @@ inline CalcSettings WithDiseasedOf(CalcSettings settings, const std::string& pre
 inline SearchRun RunSearchOn(const SampleSizeInputs& inputs) {
     SearchRun run;
     run.Outcome = SearchSampleSize(inputs, [&run](const TIterationLine& line) {
-        run.Lines.push_back(line.Text());
+        run.Lines.push_back(IterationLineText(line));
         run.Records.push_back(line);
     });
     return run;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "IMainFormOperations.h"
+#include "IterationList.h"
 #include "PrevalenceConversion.h"
 
 namespace AbsentiaTest {
@@ -86,7 +87,7 @@ public:
         Records.clear();
     }
     void AppendIterationLine(const TIterationLine& line) override {
-        Lines.push_back(line.Text());
+        Lines.push_back(IterationLineText(line));
         Records.push_back(line);
     }
     bool ShowMessage(MessageKind kind, const std::string& text, MessageButtons buttons,
