@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "BinomProbSeries.h"
+#include "ErrorLevelRules.h"
 #include "GetProb.h"
 #include "ReactorCounts.h"
 #include "SurveyStats.h"
@@ -122,17 +123,18 @@ double SumOf(int64_t count, double& running, NextTerm&& next) {
 // `nearTie` tells whether a partial sum came so close to 1 - beta that terms
 // a relative 1e-12 apart could have stopped elsewhere.
 template <typename NextTerm>
-CutPoint ScanCutPoint(int32_t m, int32_t limit, long double target, double& running,
-                      NextTerm&& next, bool& nearTie) {
+CutPoint ScanCutPoint(int32_t m, int32_t limit, double beta, double& running, NextTerm&& next,
+                      bool& nearTie) {
     running = 0.0;
     nearTie = false;
-    // Near(running, target) with the window taken once: a partial sum that
-    // close to the target is the target to within 1e-12.
+    // Near(running, 1 - beta) with the window taken once: a partial sum that
+    // close to it is 1 - beta to within 1e-12.
+    const long double target = 1.0L - beta;
     const long double window = NearWindow(target);
     for (int64_t x = 0;; ++x) {
         running = AddTerm(running, next());
         if (std::fabs(running - target) <= window) nearTie = true;
-        if (!(running < target) || x == limit || x >= m) return {static_cast<int32_t>(x), running};
+        if (MeetsBeta(running, beta) || x == limit || x >= m) return {static_cast<int32_t>(x), running};
     }
 }
 
@@ -254,45 +256,51 @@ private:
 
 }  // namespace
 
-CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double beta,
-                      double& running, SumRoute route) {
-    const long double target = 1.0L - beta;
+CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double beta, SumRoute route,
+                      double* partial) {
+    double local = 0.0;
+    double& running = partial != nullptr ? *partial : local;
     bool nearTie = false;
     if (route == SumRoute::OnePass) {
         SurveyStats::BinomialTerms terms(m, 0.0, Sens, Spec);
-        const CutPoint cut = ScanCutPoint(m, limit, target, running, [&] { return terms.Next(); }, nearTie);
+        const CutPoint cut = ScanCutPoint(m, limit, beta, running, [&] { return terms.Next(); }, nearTie);
         // The herd-level specificity is printed with its complement.
         if (terms.AllFromBinomProb() || !(nearTie || MustBeTermByTerm(running, {1.0L}))) return cut;
     }
     SurveyStats::BinomProbSeries series(m, 0.0, Sens, Spec);
-    return ScanCutPoint(m, limit, target, running, [&] { return series.Next(); }, nearTie);
+    return ScanCutPoint(m, limit, beta, running, [&] { return series.Next(); }, nearTie);
 }
 
-double DiseasedUpTo(const DiseasedPopulation& p, int32_t m, int32_t c, double& running,
-                    const Thresholds& thresholds) {
+double DiseasedUpTo(const DiseasedPopulation& p, int32_t n, int32_t c, const Thresholds& thresholds,
+                    double* partial) {
+    double local = 0.0;
+    double& running = partial != nullptr ? *partial : local;
     const int64_t count = int64_t{c} + 1;
     if (p.Settings.Sums == SumRoute::OnePass) {
         running = 0.0;
         if (c < 0) return running;
-        DiseasedCounts counts(p, m, c);
+        DiseasedCounts counts(p, n, c);
         int64_t x = 0;
         SumOf(count, running, [&] { return counts.Prob(x++); });
         if (counts.AllGetProbs() || !MustBeTermByTerm(running, thresholds)) return running;
     }
-    DiseasedCountsTermByTerm counts(p, m);
+    DiseasedCountsTermByTerm counts(p, n);
     int64_t x = 0;
     return SumOf(count, running, [&] { return counts.Prob(x++); });
 }
 
-double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& running,
-                        const Thresholds& thresholds, SumRoute route) {
+double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, const Thresholds& thresholds,
+                       SumRoute route, double* partial) {
+    double local = 0.0;
+    double& running = partial != nullptr ? *partial : local;
+    const int64_t count = int64_t{c} + 1;
     if (route == SumRoute::OnePass) {
         SurveyStats::BinomialTerms terms(n, 0.0, Sens, Spec);
-        SumOf(x, running, [&] { return terms.Next(); });
+        SumOf(count, running, [&] { return terms.Next(); });
         if (terms.AllFromBinomProb() || !MustBeTermByTerm(running, thresholds)) return running;
     }
     SurveyStats::BinomProbSeries series(n, 0.0, Sens, Spec);
-    return SumOf(x, running, [&] { return series.Next(); });
+    return SumOf(count, running, [&] { return series.Next(); });
 }
 
 ReactorSweep ReactorSweep::Diseased(const DiseasedPopulation& p, int32_t m, int32_t lastCutpoint) {

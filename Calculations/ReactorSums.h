@@ -1,9 +1,14 @@
 #pragma once
-// The sums over reactor counts that the two calculations form. Every sum is
-// accumulated into a caller-given double (the shared CumProb or DisFreeProb),
-// set to 0 first and rounded to a double after each term, so that it holds
-// the partial sum should a term raise. The search and the analysis only ask
-// for sums here; how they are formed can change without touching them.
+// The sums over reactor counts that the calculations form: each is the sum
+// of the probabilities of 0, 1, ..., c reactors in a sample of n units, the
+// cut-point c included, and 0 for c < 0. Every sum starts at 0 and is rounded
+// to a double after each term. The search and the analysis only ask for sums
+// here; how they are formed can change without touching them.
+//
+// `partial`, when a caller gives it, follows a sum as it is formed: once the
+// sum returns it holds the sum, and once a term raises, the sum of the terms
+// before it. The search and the analysis keep their shared sums (CumProb,
+// DisFreeProb) so, as they stood however the calculation ended.
 //
 // A sum stands for its term-by-term value: one engine call per count, added
 // in turn. The one-pass sums agree with it to a relative 1e-12 but not to the
@@ -35,30 +40,30 @@ using Thresholds = std::vector<long double>;
 
 // The cut-point rule CUT(m, limit): add the disease-free probabilities of
 // 0, 1, 2, ... reactors in a sample of m units and stop after the term at which
-// the sum is no longer below 1 - beta, or at `limit`. No term beyond m adds
+// the sum meets beta (ErrorLevelRules.h), or at `limit`. No term beyond m adds
 // anything, so the rule also stops at m. Its sum is printed with its
 // complement.
 CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double beta,
-                      double& running, SumRoute route = SumRoute::OnePass);
+                      SumRoute route = SumRoute::OnePass, double* partial = nullptr);
 
-// The diseased-population probabilities of 0..c reactors in a sample of m
-// units: the search's type I sum T(m, c) and the analysis's null p value.
-double DiseasedUpTo(const DiseasedPopulation& population, int32_t m, int32_t c, double& running,
-                    const Thresholds& thresholds = {});
+// The diseased-population probabilities of 0..c reactors in a sample of n
+// units: the search's type I sum T(n, c) and the analysis's null p value.
+double DiseasedUpTo(const DiseasedPopulation& population, int32_t n, int32_t c,
+                    const Thresholds& thresholds = {}, double* partial = nullptr);
 
-// The disease-free probabilities of 0..x-1 reactors in a sample of n units;
-// 0 when x <= 0.
-double DiseaseFreeBelow(int32_t x, int32_t n, double Sens, double Spec, double& running,
-                        const Thresholds& thresholds = {}, SumRoute route = SumRoute::OnePass);
+// The disease-free probabilities of 0..c reactors in a sample of n units: the
+// herd-level specificity of the design (n, c).
+double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, const Thresholds& thresholds = {},
+                       SumRoute route = SumRoute::OnePass, double* partial = nullptr);
 
 // The sums of one sample for many cut-points at once: the sweeps of design
 // tables and operating characteristics, and any caller that evaluates several
 // cut-points of one sample size (the designs of one class of a region, say).
 //
-//   ReactorSweep::Diseased(p, m, last).UpTo(c, thresholds)
-//       == DiseasedUpTo(p, m, c, running, thresholds)
+//   ReactorSweep::Diseased(p, n, last).UpTo(c, thresholds)
+//       == DiseasedUpTo(p, n, c, thresholds)
 //   ReactorSweep::DiseaseFree(n, Se, Sp, route).UpTo(c, thresholds)
-//       == DiseaseFreeBelow(c + 1, n, Se, Sp, running, thresholds, route)
+//       == DiseaseFreeUpTo(n, c, Se, Sp, thresholds, route)
 //
 // to the last bit, errors included, for every c: the probabilities of 0, 1,
 // 2, ... reactors are formed once, in one pass up to `last` where the single

@@ -12,7 +12,13 @@ namespace Absentia {
 
 namespace {
 
-constexpr long double Tolerance = SearchTolerance;
+// Every value a type I sum of the search is compared with; at 1 the printed
+// herd-level sensitivity 1 - T changes sign.
+Thresholds SearchThresholds(double alpha) {
+    Thresholds thresholds = TypeIThresholds(alpha);
+    thresholds.push_back(1.0L);
+    return thresholds;
+}
 
 // The candidate the search will report, with its own values.
 struct Recorded {
@@ -27,9 +33,7 @@ public:
     Search(const SampleSizeInputs& inputs, const IterationSink& lines)
         : inputs_(inputs), lines_(lines), alpha_(inputs.Alpha), beta_(inputs.Beta),
           population_(inputs),
-          // Every value T is compared with; at 1 the printed herd-level
-          // sensitivity 1 - T changes sign.
-          typeIThresholds_{alpha_ - Tolerance, alpha_, alpha_ + Tolerance, 1.0L} {}
+          typeIThresholds_(SearchThresholds(alpha_)) {}
 
     // The search's sums go on into outcome.CumProb, so that it holds the
     // last (partial) sum however the search ends.
@@ -57,11 +61,11 @@ public:
 private:
     CutPoint Cut(int64_t m, int64_t limit) {
         return FindCutPoint(static_cast<int32_t>(m), static_cast<int32_t>(limit), inputs_.Sens,
-                            inputs_.Spec, beta_, *cumProb_, inputs_.Settings.Sums);
+                            inputs_.Spec, beta_, inputs_.Settings.Sums, cumProb_);
     }
 
     double TypeI(int64_t m, int32_t c) {
-        return DiseasedUpTo(population_, static_cast<int32_t>(m), c, *cumProb_, typeIThresholds_);
+        return DiseasedUpTo(population_, static_cast<int32_t>(m), c, typeIThresholds_, cumProb_);
     }
 
     void AppendLine(int64_t n, int32_t c, double T) {
@@ -97,7 +101,7 @@ private:
             const CutPoint cut = Cut(n_, n_);
             const double T = TypeI(n_, cut.Cutpoint);
             AppendLine(n_, cut.Cutpoint, T);
-            if (alpha_ - Tolerance < T && T < alpha_ + Tolerance) {
+            if (WithinToleranceOfAlpha(T, alpha_)) {
                 recorded_ = {n_, cut.Cutpoint, T, cut.HerdSpecificity};
                 done = true;
             } else if (T > alpha_) {
@@ -157,7 +161,7 @@ private:
                 cut = Cut(m, m - 1);
             } while (!(cut.Cutpoint < c || cut.Cutpoint == 0 || m == 1));
             const double T = TypeI(m, cut.Cutpoint);
-            if (!(T < alpha_ + Tolerance)) return;
+            if (!MeetsAlpha(T, alpha_)) return;
             n_ = m;
             c = cut.Cutpoint;
             recorded_ = {m, c, T, cut.HerdSpecificity};
@@ -172,7 +176,7 @@ private:
     void TrimAtFixedCutPoint(int32_t c) {
         for (int64_t m = n_ - 1; m >= 1; --m) {
             const double T = TypeI(m, c);
-            if (!(T < alpha_ + Tolerance)) return;
+            if (!MeetsAlpha(T, alpha_)) return;
             n_ = m;
             recorded_.SampleSize = m;
             recorded_.TypeIError = T;

@@ -20,6 +20,7 @@
 
 #include "CalcSettings.h"
 #include "CalculationOutcome.h"
+#include "ErrorLevelRules.h"
 #include "InputChecks.h"
 #include "TSSResult.h"
 
@@ -31,10 +32,6 @@ inline constexpr const char* SampleSizeTooLargeMessage =
     "Sample size too large.  Unable to calculate";
 inline constexpr const char* LongCalcQuestion =
     "This calculation could take a very long time.  Continue?";
-
-// The only tolerance of the program: a type I sum within it of alpha is as
-// good as alpha. Compared in extended precision, like the rest of the sums.
-inline constexpr long double SearchTolerance = 0.0001L;
 
 // The inputs of one search: proportions, not percentages.
 using SampleSizeInputs = SurveyInputs;

@@ -35,9 +35,9 @@ AnalysisOutcome AnalyseSurvey(const AnalysisInputs& in) {
         // The conclusion compares CumProb with alpha and 1 - DisFreeProb
         // with beta.
         const DiseasedPopulation diseased{in.PopSize, in.Prev, in.Sens, in.Spec, in.Settings};
-        DiseasedUpTo(diseased, in.SamSize, in.NumReactors, outcome.CumProb, {in.Alpha});
-        DiseaseFreeBelow(in.NumReactors, in.SamSize, in.Sens, in.Spec, outcome.DisFreeProb,
-                         {1.0L - in.Beta}, in.Settings.Sums);
+        DiseasedUpTo(diseased, in.SamSize, in.NumReactors, {in.Alpha}, &outcome.CumProb);
+        DiseaseFreeUpTo(in.SamSize, in.NumReactors - 1, in.Sens, in.Spec, {1.0L - in.Beta}, in.Settings.Sums,
+                        &outcome.DisFreeProb);
         // The null sum is kept as formed: the wording writes no minus sign before a zero.
         outcome.DisFreeProb = ClampedProbability(outcome.DisFreeProb);
         outcome.Kind = OutcomeKind::Result;

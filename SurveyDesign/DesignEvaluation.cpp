@@ -1,7 +1,6 @@
 #include "DesignEvaluation.h"
 
 #include "ClampedProbability.h"
-#include "SampleSizeSearch.h"
 
 namespace Absentia {
 
@@ -11,22 +10,6 @@ namespace {
 double OneMinus(double probability) { return static_cast<double>(1.0L - probability); }
 
 }  // namespace
-
-bool MeetsAlpha(double typeIError, double alpha) { return typeIError < alpha + SearchTolerance; }
-
-bool MeetsBeta(double herdSpecificity, double beta) { return herdSpecificity >= 1.0L - beta; }
-
-double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, SumRoute route) {
-    double running = 0.0;
-    return ClampedProbability(DiseaseFreeBelow(c + 1, n, Sens, Spec, running, {}, route));
-}
-
-Thresholds TypeIThresholds(const ErrorLevels& levels) {
-    const long double alpha = levels.Alpha;
-    return {alpha - SearchTolerance, alpha, alpha + SearchTolerance};
-}
-
-Thresholds HerdSpecificityThresholds(const ErrorLevels& levels) { return {1.0L - levels.Beta}; }
 
 DesignFigures FiguresOf(int32_t n, int32_t c, double typeIError, double herdSpecificity,
                         const ErrorLevels& levels) {
@@ -44,11 +27,9 @@ DesignFigures FiguresOf(int32_t n, int32_t c, double typeIError, double herdSpec
 
 DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, int32_t c,
                              const ErrorLevels& levels) {
-    double running = 0.0;
-    const double typeIError = DiseasedUpTo(population, n, c, running, TypeIThresholds(levels));
-    const double herdSpecificity = DiseaseFreeBelow(c + 1, n, population.Sens, population.Spec, running,
-                                                    HerdSpecificityThresholds(levels),
-                                                    population.Settings.Sums);
+    const double typeIError = DiseasedUpTo(population, n, c, TypeIThresholds(levels.Alpha));
+    const double herdSpecificity = DiseaseFreeUpTo(n, c, population.Sens, population.Spec,
+                                                   HerdSpecificityThresholds(levels.Beta), population.Settings.Sums);
     return FiguresOf(n, c, typeIError, herdSpecificity, levels);
 }
 

@@ -4,10 +4,14 @@
 // ones the sample-size search reports for the design it finds, formed with the
 // same sums, so that a found design evaluates to the figures the search gave.
 // Every figure is a probability: a sum that rounding carried a hair outside
-// [0, 1] is clamped to it, so no complement is negative.
+// [0, 1] is clamped to it, so no complement is negative. A design meets alpha
+// and beta as the search's candidates do (ErrorLevelRules.h), its sums
+// compared with the values the search's own are, so that a design the search
+// found evaluates to its figures to the last bit.
 
 #include <cstdint>
 
+#include "ErrorLevelRules.h"
 #include "InputChecks.h"
 #include "ReactorSums.h"
 
@@ -24,30 +28,10 @@ struct DesignFigures {
     bool MeetsBeta = false;
 };
 
-// The search accepts a design whose type I error is strictly below
-// alpha + 0.0001, its only tolerance; a design meets alpha on the same terms,
-// so a type I error a hair above alpha that the search accepted still meets it.
-bool MeetsAlpha(double typeIError, double alpha);
-
-// The search's cut-point rule stops once the herd-level specificity is no
-// longer below 1 - beta; a design meets beta on the same terms.
-bool MeetsBeta(double herdSpecificity, double beta);
-
-// The disease-free probability of 0..c reactors in a sample of n units, in [0, 1].
-double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec,
-                       SumRoute route = SumRoute::OnePass);
-
 // The figures of the design (n, c); engine errors pass through. The caller
 // has refused designs that DesignRefusal refuses.
 DesignFigures EvaluateDesign(const DiseasedPopulation& population, int32_t n, int32_t c,
                              const ErrorLevels& levels);
-
-// The values a design's sums are compared with, those of the search's own
-// sums, so that a design it found evaluates to its figures to the last bit:
-// MeetsAlpha compares the type I error with alpha + 0.0001, MeetsBeta the
-// herd-level specificity with 1 - beta.
-Thresholds TypeIThresholds(const ErrorLevels& levels);
-Thresholds HerdSpecificityThresholds(const ErrorLevels& levels);
 
 // The figures of the design (n, c) from its two sums.
 DesignFigures FiguresOf(int32_t n, int32_t c, double typeIError, double herdSpecificity,

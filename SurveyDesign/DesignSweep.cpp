@@ -4,8 +4,8 @@ namespace Absentia {
 
 DesignSweep::DesignSweep(const DiseasedPopulation& population, int32_t n, int32_t lastCutpoint,
                          const ErrorLevels& levels)
-    : n_(n), levels_(levels), typeIThresholds_(TypeIThresholds(levels)),
-      herdSpecificityThresholds_(HerdSpecificityThresholds(levels)),
+    : n_(n), levels_(levels), typeIThresholds_(TypeIThresholds(levels.Alpha)),
+      herdSpecificityThresholds_(HerdSpecificityThresholds(levels.Beta)),
       diseased_(ReactorSweep::Diseased(population, n, lastCutpoint)),
       diseaseFree_(ReactorSweep::DiseaseFree(n, population.Sens, population.Spec,
                                              population.Settings.Sums)) {}

@@ -147,8 +147,7 @@ void Curve(benchmark::State& state, Survey s, int32_t n, int32_t c, const char* 
 // The disease-free sum of 0, 1, ... reactors among m units at the term at
 // which it reaches 1 - beta, as the double the rule holds.
 double StoppingPartialSum(int32_t m, double Sens, double Spec, double beta) {
-    double running = 0.0;
-    return FindCutPoint(m, m, Sens, Spec, beta, running).HerdSpecificity;
+    return FindCutPoint(m, m, Sens, Spec, beta).HerdSpecificity;
 }
 
 // The cut-point rule of a candidate above the log-factorial table, with a
@@ -160,10 +159,9 @@ void NearTieCutPoint(benchmark::State& state, int32_t m, double Spec) {
     // 1 - S is exact in a double for S near 0.95, so 1 - beta is S itself.
     const double beta = static_cast<double>(1.0L - StoppingPartialSum(m, Sens, Spec, 0.05));
     Measured(state, [&](benchmark::State& st) {
-        double running = 0.0;
-        const CutPoint cut = FindCutPoint(m, m, Sens, Spec, beta, running);
+        const CutPoint cut = FindCutPoint(m, m, Sens, Spec, beta);
         st.counters["cutpoint"] = cut.Cutpoint;
-        st.counters["near_tie"] = running == static_cast<double>(1.0L - beta);
+        st.counters["near_tie"] = cut.HerdSpecificity == static_cast<double>(1.0L - beta);
     });
 }
 

@@ -39,15 +39,12 @@ int32_t RunSearch(const BenchCases::Survey& s, SumRoute route) {
 }
 
 double RunAnalysisSums(const BenchCases::Survey& s, int32_t n, int32_t x, SumRoute route) {
-    double cumProb = 0.0, disFreeProb = 0.0;
-    DiseasedUpTo(PopulationOf(s, route), n, x, cumProb, {0.05L});
-    DiseaseFreeBelow(x, n, s.Sens, s.Spec, disFreeProb, {0.95L}, route);
-    return cumProb + disFreeProb;
+    return DiseasedUpTo(PopulationOf(s, route), n, x, {0.05L}) +
+           DiseaseFreeUpTo(n, x - 1, s.Sens, s.Spec, {0.95L}, route);
 }
 
 double RunTypeISum(const BenchCases::Survey& s, int32_t m, int32_t c, SumRoute route) {
-    double running = 0.0;
-    return DiseasedUpTo(PopulationOf(s, route), m, c, running);
+    return DiseasedUpTo(PopulationOf(s, route), m, c);
 }
 
 }  // namespace Absentia

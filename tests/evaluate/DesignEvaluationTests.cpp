@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ClampedProbability.h"
 #include "DesignEvaluation.h"
 #include "DesignInputChecks.h"
 #include "DesignTable.h"
@@ -24,14 +25,13 @@ TEST(MeetsBeta, AgreesWithTheSearchCutPointRule) {
     // 1 - beta: c meets beta, c - 1 does not.
     for (const int32_t n : {1, 2, 5, 13, 50, 100, 398, 1000, 3200}) {
         for (const double beta : {0.01, 0.05, 0.2}) {
-            double running = 0.0;
-            const CutPoint cut = FindCutPoint(n, n, 0.9, 0.95, beta, running);
-            const double herdSpecificity = DiseaseFreeUpTo(n, cut.Cutpoint, 0.9, 0.95);
+            const CutPoint cut = FindCutPoint(n, n, 0.9, 0.95, beta);
+            const double herdSpecificity = ClampedProbability(DiseaseFreeUpTo(n, cut.Cutpoint, 0.9, 0.95));
             SCOPED_TRACE(testing::Message() << "n " << n << ", beta " << beta);
             EXPECT_NEAR(herdSpecificity, cut.HerdSpecificity, 1e-12);
             EXPECT_TRUE(MeetsBeta(herdSpecificity, beta));
             if (cut.Cutpoint > 0) {
-                EXPECT_FALSE(MeetsBeta(DiseaseFreeUpTo(n, cut.Cutpoint - 1, 0.9, 0.95), beta));
+                EXPECT_FALSE(MeetsBeta(ClampedProbability(DiseaseFreeUpTo(n, cut.Cutpoint - 1, 0.9, 0.95)), beta));
             }
         }
     }
@@ -70,9 +70,8 @@ TEST(EvaluateDesign, EveryFigureIsAProbability) {
             settings.Formula = formula;
             settings.D = 50;  // 5% of 1000
             const DiseasedPopulation population{1000, 0.05, 0.9, 0.95, settings};
-            double running = 0.0;
-            sumsPastOne += DiseasedUpTo(population, n, n, running) > 1.0;
-            sumsPastOne += DiseaseFreeBelow(n + 1, n, 0.9, 0.95, running) > 1.0;
+            sumsPastOne += DiseasedUpTo(population, n, n) > 1.0;
+            sumsPastOne += DiseaseFreeUpTo(n, n, 0.9, 0.95) > 1.0;
             const DesignFigures all = EvaluateDesign(population, n, n, {});
             SCOPED_TRACE(testing::Message() << "formula " << static_cast<int>(formula) << ", n " << n);
             for (const double figure :

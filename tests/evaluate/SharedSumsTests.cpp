@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ClampedProbability.h"
 #include "DesignEvaluation.h"
 #include "DesignSweep.h"
 #include "DesignTable.h"
@@ -69,16 +70,16 @@ void PrintTo(const TableCase& k, std::ostream* out) { *out << k.name; }
 // own the design takes the term-by-term one.
 ErrorLevels TiedLevels(const TableCase& k) {
     ErrorLevels levels;
-    double running = 0.0;
     if (k.tie == TieOn::Alpha) {
-        const double termByTerm = DiseasedUpTo(TermByTerm(k.population), k.tieN, k.tieC, running);
-        EXPECT_NE(DiseasedUpTo(k.population, k.tieN, k.tieC, running), termByTerm) << "no longer a near tie";
+        const double termByTerm = DiseasedUpTo(TermByTerm(k.population), k.tieN, k.tieC);
+        EXPECT_NE(DiseasedUpTo(k.population, k.tieN, k.tieC), termByTerm) << "no longer a near tie";
         levels.Alpha = static_cast<double>(termByTerm - SearchTolerance);
         EXPECT_EQ(EvaluateDesign(k.population, k.tieN, k.tieC, levels).TypeIError, termByTerm);
     } else if (k.tie == TieOn::Beta) {
-        const double termByTerm = DiseaseFreeUpTo(k.tieN, k.tieC, k.population.Sens, k.population.Spec,
-                                                  SumRoute::TermByTerm);
-        EXPECT_NE(DiseaseFreeUpTo(k.tieN, k.tieC, k.population.Sens, k.population.Spec), termByTerm)
+        const double termByTerm = ClampedProbability(
+            DiseaseFreeUpTo(k.tieN, k.tieC, k.population.Sens, k.population.Spec, {}, SumRoute::TermByTerm));
+        EXPECT_NE(ClampedProbability(DiseaseFreeUpTo(k.tieN, k.tieC, k.population.Sens, k.population.Spec)),
+                  termByTerm)
             << "no longer a near tie";
         levels.Beta = static_cast<double>(1.0L - termByTerm);
         EXPECT_EQ(EvaluateDesign(k.population, k.tieN, k.tieC, levels).HerdSpecificity, termByTerm);
@@ -184,13 +185,12 @@ std::vector<PrevalencePoint> Prevalences(const char* range) {
 // One point of a curve on its own: the disease-free sum at prevalence 0,
 // else the diseased sum with Round(N x p / 100) diseased units.
 double PointAlone(const DiseasedPopulation& test, int32_t n, int32_t c, const PrevalencePoint& p) {
-    if (p.Percent == 0.0) return DiseaseFreeUpTo(n, c, test.Sens, test.Spec, test.Settings.Sums);
+    if (p.Percent == 0.0) return ClampedProbability(DiseaseFreeUpTo(n, c, test.Sens, test.Spec, {}, test.Settings.Sums));
     DiseasedPopulation atPrevalence = test;
     atPrevalence.Prev = p.Percent / 100;
     atPrevalence.Settings.D =
         static_cast<int32_t>(DiseasedFromPrevalenceText(p.Text, test.PopSize).value_or(0));
-    double running = 0.0;
-    return DiseasedUpTo(atPrevalence, n, c, running);
+    return DiseasedUpTo(atPrevalence, n, c);
 }
 
 struct CurveCase {

@@ -152,10 +152,9 @@ TEST(ModHyperCounts, CountsBeyondThePlainSumAreLeftToTheShiftedSum) {
     Absentia::CalcSettings settings;
     settings.D = D;
     Absentia::DiseasedPopulation population{N, 2.0 / 3000, Se, Sp, settings};
-    double onePass = -1.0, termByTerm = -1.0;
-    Absentia::DiseasedUpTo(population, n, 1800, onePass);
+    const double onePass = Absentia::DiseasedUpTo(population, n, 1800);
     population.Settings.Sums = Absentia::SumRoute::TermByTerm;
-    Absentia::DiseasedUpTo(population, n, 1800, termByTerm);
+    const double termByTerm = Absentia::DiseasedUpTo(population, n, 1800);
     EXPECT_LE(RelativeDifference(onePass, termByTerm), Tolerance);
     EXPECT_NEAR(onePass, 1.0, 1e-12);
 }

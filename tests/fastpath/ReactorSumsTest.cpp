@@ -62,7 +62,7 @@ void ExpectSameDiseasedSum(const DiseasedCase& k) {
     double fastRunning = -1.0, referenceRunning = -1.0, fast = 0.0;
     const std::string referenceError =
         ErrorOf([&] { DiseasedUpToTermByTerm(k.population, k.m, k.c, referenceRunning); });
-    const std::string fastError = ErrorOf([&] { fast = DiseasedUpTo(k.population, k.m, k.c, fastRunning); });
+    const std::string fastError = ErrorOf([&] { fast = DiseasedUpTo(k.population, k.m, k.c, {}, &fastRunning); });
     EXPECT_EQ(fastError, referenceError);
     EXPECT_LE(RelativeDifference(fastRunning, referenceRunning), Tolerance)
         << "fast=" << fastRunning << " reference=" << referenceRunning;
@@ -125,7 +125,7 @@ TEST(ReactorSums, CutPointsAgreeBelowAndAboveTheTable) {
                 double fastRunning = -1.0, referenceRunning = -1.0;
                 CutPoint fast, reference;
                 const std::string fastError =
-                    ErrorOf([&] { fast = FindCutPoint(m, limit, 0.8, spec, 0.05, fastRunning); });
+                    ErrorOf([&] { fast = FindCutPoint(m, limit, 0.8, spec, 0.05, SumRoute::OnePass, &fastRunning); });
                 const std::string referenceError =
                     ErrorOf([&] { reference = CutPointTermByTerm(m, limit, 0.8, spec, 0.05, referenceRunning); });
                 EXPECT_EQ(fastError, referenceError);  // 0.3^10000 underflows
@@ -151,7 +151,7 @@ TEST(ReactorSums, ACutPointDecidedByAHairIsTheReferencesOne) {
             const double beta = 1.0 - target;
             SCOPED_TRACE(testing::Message() << "x=" << x << " beta=" << beta);
             double fastRunning = 0.0, referenceRunning = 0.0;
-            EXPECT_EQ(FindCutPoint(m, m, 0.8, 0.9, beta, fastRunning).Cutpoint,
+            EXPECT_EQ(FindCutPoint(m, m, 0.8, 0.9, beta, SumRoute::OnePass, &fastRunning).Cutpoint,
                       CutPointTermByTerm(m, m, 0.8, 0.9, beta, referenceRunning).Cutpoint);
             EXPECT_EQ(fastRunning, referenceRunning);
         }
@@ -167,7 +167,8 @@ TEST(ReactorSums, DiseaseFreeSumsAgreeAndFailAtTheSameTerm) {
                                            {2600, 10001, 0.999}, {3, 20, 0.0}}) {
         SCOPED_TRACE(testing::Message() << "x=" << k.x << " n=" << k.n << " spec=" << k.spec);
         double fastRunning = -1.0, referenceRunning = -1.0;
-        const std::string fastError = ErrorOf([&] { DiseaseFreeBelow(k.x, k.n, 0.9, k.spec, fastRunning); });
+        const std::string fastError =
+            ErrorOf([&] { DiseaseFreeUpTo(k.n, k.x - 1, 0.9, k.spec, {}, SumRoute::OnePass, &fastRunning); });
         const std::string referenceError = ErrorOf([&] {
             referenceRunning = 0.0;
             for (int32_t i = 0; i < k.x; ++i)
