@@ -1,7 +1,6 @@
 #include "InputChecks.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <exception>
 
 namespace Absentia {
@@ -27,13 +26,13 @@ std::string ErrorLevelRefusal(const char* label, const std::string& text) {
     return {};
 }
 
-std::string FirstOf(std::initializer_list<std::string> reasons) {
+}  // namespace
+
+std::string FirstRefusal(std::initializer_list<std::string> reasons) {
     for (const std::string& reason : reasons)
         if (!reason.empty()) return reason;
     return {};
 }
-
-}  // namespace
 
 std::string ConversionRefusal(const char* label, const std::string& text,
                               const NumberHelpers::RealConversion& converted) {
@@ -63,15 +62,14 @@ TypedPercentages ConvertPercentages(const std::string& sensText, const std::stri
     return typed;
 }
 
+DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,
+                                      const CalcSettings& settings) {
+    return {population, Proportion(typed.Prev), Proportion(typed.Sens), Proportion(typed.Spec), settings};
+}
+
 SurveyInputs AcceptedSurveyInputs(const TypedPercentages& typed, int32_t population,
                                   const CalcSettings& settings) {
-    SurveyInputs inputs;
-    inputs.PopSize = population;
-    // Divided by 100 as doubles, in the order the conversions ran.
-    inputs.Spec = typed.Spec.Value / 100;
-    inputs.Sens = typed.Sens.Value / 100;
-    inputs.Prev = typed.Prev.Value / 100;
-    inputs.Settings = settings;
+    SurveyInputs inputs{AcceptedPopulation(typed, population, settings)};
     const ErrorLevels levels = ConvertedErrorLevels(settings);
     inputs.Alpha = levels.Alpha;
     inputs.Beta = levels.Beta;
@@ -84,7 +82,7 @@ ErrorLevels ConvertedErrorLevels(const CalcSettings& settings) {
 }
 
 std::string PercentagesRefusal(const TypedPercentages& typed) {
-    return FirstOf({
+    return FirstRefusal({
         PercentageRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
         PercentageRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
         PrevalenceRefusal(typed.PrevText, typed.Prev),
@@ -92,7 +90,7 @@ std::string PercentagesRefusal(const TypedPercentages& typed) {
 }
 
 std::string ErrorLevelsRefusal(const CalcSettings& settings) {
-    return FirstOf({
+    return FirstRefusal({
         ErrorLevelRefusal(FieldLabels::Alpha, settings.AlphaText),
         ErrorLevelRefusal(FieldLabels::Beta, settings.BetaText),
     });

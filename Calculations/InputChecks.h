@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 #include "CalcSettings.h"
@@ -49,6 +50,10 @@ struct ErrorLevels {
 // conversion's partial value (ErrorLevelsRefusal refuses such texts first).
 ErrorLevels ConvertedErrorLevels(const CalcSettings& settings);
 
+// The first of the reasons that is not empty, in the order given; empty when
+// every one is: the first refusal of a list of checks wins.
+std::string FirstRefusal(std::initializer_list<std::string> reasons);
+
 // Empty when the typed text converted to a usable double; `label` names its field.
 std::string ConversionRefusal(const char* label, const std::string& text,
                               const NumberHelpers::RealConversion& converted);
@@ -69,9 +74,18 @@ inline constexpr const char* MaxErrorLevelText = "0.9999";
 // alpha and beta each a number above 0 and below MaxErrorLevel.
 std::string ErrorLevelsRefusal(const CalcSettings& settings);
 
-// What the search and the analysis both take, as values: the population, the
-// test and the design prevalence as proportions (each typed percentage
-// divided by 100), the settings and the converted error levels.
+// A percentage as a proportion: divided by 100, as a double. Every front end
+// and every calculation converts a typed percentage so.
+inline double Proportion(double percent) { return percent / 100; }
+inline double Proportion(const NumberHelpers::RealConversion& percent) { return Proportion(percent.Value); }
+
+// The population, the test and the design prevalence as proportions, and the
+// settings: what the typed percentages give once accepted.
+DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,
+                                      const CalcSettings& settings);
+
+// What the search and the analysis both take, as values: the accepted
+// population, test and prevalence, and the converted error levels.
 struct SurveyInputs : DiseasedPopulation {
     double Alpha = 0.05;
     double Beta = 0.05;

@@ -2,8 +2,12 @@
 
 namespace Absentia {
 
+bool AtInfinitePopulation(int32_t PopSize, const CalcSettings& settings) {
+    return PopSize >= settings.InfPopThreshold;
+}
+
 bool TakesSimpleBinomial(int32_t PopSize, const CalcSettings& settings) {
-    return PopSize >= settings.InfPopThreshold || settings.Formula == FormulaChoice::SimpleBinomial;
+    return AtInfinitePopulation(PopSize, settings) || settings.Formula == FormulaChoice::SimpleBinomial;
 }
 
 ProbabilityRule SelectProbabilityRule(int32_t PopSize, double Prev, double Sens, double Spec,

@@ -34,6 +34,10 @@ enum class ProbabilityRule {
     ModifiedBinomial,
 };
 
+// At or above the infinite population threshold a population takes the
+// binomial whatever the option: the one place of that rule.
+bool AtInfinitePopulation(int32_t PopSize, const CalcSettings& settings);
+
 // At or above the threshold, or with the simple binomial option, a population
 // takes the binomial; below it a finite-population formula of the option.
 bool TakesSimpleBinomial(int32_t PopSize, const CalcSettings& settings);

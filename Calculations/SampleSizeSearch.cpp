@@ -6,6 +6,7 @@
 
 #include "InputLimits.h"
 #include "NumberHelpers.h"
+#include "ProbabilityRule.h"
 #include "ReactorSums.h"
 
 namespace Absentia {
@@ -218,18 +219,19 @@ private:
 
 std::string SampleSizeInputsRefusal(const TypedPercentages& typed, int32_t population,
                                     const CalcSettings& settings) {
-    for (const std::string& reason :
-         {PercentagesRefusal(typed), ErrorLevelsRefusal(settings), PopulationRefusal(population),
-          NonNegativeRefusal(FieldLabels::MaxSampleSize, settings.MaxSampleSize),
-          MaxSearchSampleSizeRefusal(settings.MaxSampleSize),
-          NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
-          FinitePopulationRefusal(population, settings)})
-        if (!reason.empty()) return reason;
-    return {};
+    return FirstRefusal({
+        PercentagesRefusal(typed),
+        ErrorLevelsRefusal(settings),
+        PopulationRefusal(population),
+        NonNegativeRefusal(FieldLabels::MaxSampleSize, settings.MaxSampleSize),
+        MaxSearchSampleSizeRefusal(settings.MaxSampleSize),
+        NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
+        FinitePopulationRefusal(population, settings),
+    });
 }
 
 bool IsLongCalculation(const SampleSizeInputs& inputs) {
-    return inputs.PopSize < inputs.Settings.InfPopThreshold && inputs.PopSize > 30 &&
+    return !AtInfinitePopulation(inputs.PopSize, inputs.Settings) && inputs.PopSize > 30 &&
            inputs.Spec < 0.9 && inputs.Prev < 0.05 &&
            inputs.Settings.Formula == FormulaChoice::ModHyperExact;
 }

@@ -10,14 +10,15 @@ namespace Absentia {
 
 std::string AnalysisInputsRefusal(const TypedPercentages& typed, int32_t population,
                                   int32_t sampleSize, int32_t reactors, const CalcSettings& settings) {
-    for (const std::string& reason :
-         {PercentagesRefusal(typed), ErrorLevelsRefusal(settings), PopulationRefusal(population),
-          SurveyCountsRefusal(population, sampleSize, reactors),
-          NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
-          FinitePopulationRefusal(population, settings),
-          SampleSizeLimitRefusal(FieldLabels::SampleSize, sampleSize)})
-        if (!reason.empty()) return reason;
-    return {};
+    return FirstRefusal({
+        PercentagesRefusal(typed),
+        ErrorLevelsRefusal(settings),
+        PopulationRefusal(population),
+        SurveyCountsRefusal(population, sampleSize, reactors),
+        NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
+        FinitePopulationRefusal(population, settings),
+        SampleSizeLimitRefusal(FieldLabels::SampleSize, sampleSize),
+    });
 }
 
 AnalysisInputs AcceptedAnalysisInputs(const TypedPercentages& typed, int32_t population,

@@ -42,7 +42,7 @@ int32_t CutpointMeetingBeta(const ResolvedTest& resolved, int32_t n) {
     const double beta = ConvertedErrorLevels(resolved.Settings).Beta;
     try {
         for (int32_t c = 0; c <= n; ++c)
-            if (MeetsBeta(DiseaseFreeUpTo(n, c, typed.Sens.Value / 100, typed.Spec.Value / 100), beta))
+            if (MeetsBeta(DiseaseFreeUpTo(n, c, Proportion(typed.Sens), Proportion(typed.Spec)), beta))
                 return c;
     } catch (const std::exception&) {
         // The default is only a starting point; the figures report the error.
@@ -63,8 +63,8 @@ TableLoad LoadOf(const ResolvedTest& resolved, const CountRange& samples, const 
         if (n < cutpoints.From) continue;
         const int64_t counts = (std::min<int64_t>(cutpoints.To, n) - cutpoints.From) / cutpoints.Step + 1;
         const int64_t last = cutpoints.From + (counts - 1) * cutpoints.Step;
-        load.Work += SweepWork(resolved.Population, resolved.Typed.Sens.Value / 100,
-                               resolved.Typed.Spec.Value / 100, resolved.Settings, n, last, counts);
+        load.Work += SweepWork(resolved.Population, Proportion(resolved.Typed.Sens),
+                               Proportion(resolved.Typed.Spec), resolved.Settings, n, last, counts);
         load.Designs += counts;
     }
     return load;

@@ -34,13 +34,12 @@ string PeriodsRefusal(int64_t periods) {
 }  // namespace
 
 string ConfidenceInputsRefusal(const TypedConfidenceInputs& typed) {
-    for (const string& reason :
-         {ProbabilityRefusal(ConfidenceLabels::Prior, typed.PriorText, false),
-          ProbabilityRefusal(ConfidenceLabels::Introduction, typed.IntroductionText, true),
-          ProbabilityRefusal(ConfidenceLabels::Target, typed.TargetText, false),
-          PeriodsRefusal(typed.Periods)})
-        if (!reason.empty()) return reason;
-    return {};
+    return FirstRefusal({
+        ProbabilityRefusal(ConfidenceLabels::Prior, typed.PriorText, false),
+        ProbabilityRefusal(ConfidenceLabels::Introduction, typed.IntroductionText, true),
+        ProbabilityRefusal(ConfidenceLabels::Target, typed.TargetText, false),
+        PeriodsRefusal(typed.Periods),
+    });
 }
 
 ConfidenceInputs AcceptedConfidenceInputs(const TypedConfidenceInputs& typed) {

@@ -9,12 +9,11 @@ namespace Absentia {
 namespace {
 
 std::string RequestRefusal(const ConfidenceRequest& request) {
-    for (const std::string& reason :
-         {DesignInputsRefusal(request.Typed, request.Settings, request.Population),
-          OutcomeRefusal(request.Population, request.SampleSize, request.Outcome),
-          ConfidenceInputsRefusal(request.Confidence)})
-        if (!reason.empty()) return reason;
-    return {};
+    return FirstRefusal({
+        DesignInputsRefusal(request.Typed, request.Settings, request.Population),
+        OutcomeRefusal(request.Population, request.SampleSize, request.Outcome),
+        ConfidenceInputsRefusal(request.Confidence),
+    });
 }
 
 // The likelihoods of the outcome, and the design's figures when it is the

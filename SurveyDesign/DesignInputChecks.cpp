@@ -45,26 +45,25 @@ string TooMuchWork(const char* what, const char* fewer) {
 
 string DesignInputsRefusal(const TypedPercentages& typed, const CalcSettings& settings,
                            int32_t population) {
-    for (const string& reason : {PercentagesRefusal(typed), ErrorLevelsRefusal(settings),
-                                 PopulationRefusal(population),
-                                 DiseasedUnitsRefusal(settings.D, population),
-                                 NonNegativeRefusal(FieldLabels::InfPopThreshold,
-                                                    settings.InfPopThreshold),
-                                 FinitePopulationRefusal(population, settings)})
-        if (!reason.empty()) return reason;
-    return {};
+    return FirstRefusal({
+        PercentagesRefusal(typed),
+        ErrorLevelsRefusal(settings),
+        PopulationRefusal(population),
+        DiseasedUnitsRefusal(settings.D, population),
+        NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
+        FinitePopulationRefusal(population, settings),
+    });
 }
 
 string CurveInputsRefusal(const TypedPercentages& typed, int32_t population,
                           const CalcSettings& settings) {
-    for (const string& reason :
-         {PercentageRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
-          PercentageRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
-          PopulationRefusal(population),
-          NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
-          FinitePopulationRefusal(population, settings)})
-        if (!reason.empty()) return reason;
-    return {};
+    return FirstRefusal({
+        PercentageRefusal(FieldLabels::Specificity, typed.SpecText, typed.Spec),
+        PercentageRefusal(FieldLabels::Sensitivity, typed.SensText, typed.Sens),
+        PopulationRefusal(population),
+        NonNegativeRefusal(FieldLabels::InfPopThreshold, settings.InfPopThreshold),
+        FinitePopulationRefusal(population, settings),
+    });
 }
 
 string DesignRefusal(int32_t population, int64_t n, int64_t c) {
@@ -110,13 +109,6 @@ string CurveWorkRefusal(long double work) {
 string CurveWorkRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
                         int32_t n, const std::vector<int32_t>& cutpoints, std::size_t prevalences) {
     return CurveWorkRefusal(CurvesWork(population, Sens, Spec, settings, n, cutpoints, prevalences));
-}
-
-DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,
-                                      const CalcSettings& settings) {
-    // Divided by 100 as doubles, as the Calculate handlers do.
-    return {population, typed.Prev.Value / 100, typed.Sens.Value / 100, typed.Spec.Value / 100,
-            settings};
 }
 
 }  // namespace Absentia

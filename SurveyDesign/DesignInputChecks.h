@@ -54,8 +54,4 @@ std::string CurveWorkRefusal(long double work);
 std::string CurveWorkRefusal(int32_t population, double Sens, double Spec, const CalcSettings& settings,
                              int32_t n, const std::vector<int32_t>& cutpoints, std::size_t prevalences);
 
-// The accepted percentages as proportions, with the population and settings.
-DiseasedPopulation AcceptedPopulation(const TypedPercentages& typed, int32_t population,
-                                      const CalcSettings& settings);
-
 }  // namespace Absentia

@@ -56,7 +56,7 @@ std::vector<OperatingCurve> OperatingCharacteristics(int32_t population, double 
         // The number of diseased units the window derives from a typed prevalence.
         const auto diseased =
             static_cast<int32_t>(DiseasedFromPrevalenceText(p.Text, population).value_or(0));
-        DiseasedPopulation atPrevalence{population, p.Percent / 100, Sens, Spec, settings};
+        DiseasedPopulation atPrevalence{population, Proportion(p.Percent), Sens, Spec, settings};
         atPrevalence.Settings.D = diseased;
         ReactorSweep sums = SweepAt(atPrevalence, n, last);
         for (OperatingCurve& curve : curves) {

@@ -102,9 +102,9 @@ std::string ReadRow(const HerdClassRow& row, HerdClass& herdClass, bool& malform
 
 // The classes read, then refused as a whole when a total is too large.
 HerdClassesParse WithinTotals(std::vector<HerdClass> classes) {
-    for (const std::string& reason :
-         {TotalReason("herds", TotalHerds(classes)), TotalReason("animals", TotalAnimals(classes))})
-        if (!reason.empty()) return {{}, reason};
+    std::string refusal =
+        FirstRefusal({TotalReason("herds", TotalHerds(classes)), TotalReason("animals", TotalAnimals(classes))});
+    if (!refusal.empty()) return {{}, std::move(refusal)};
     return {std::move(classes), {}};
 }
 

@@ -1,9 +1,11 @@
 #include "FormulaName.h"
 
+#include "ProbabilityRule.h"
+
 namespace Absentia {
 
 std::string FormulaName(const CalcSettings& settings, int32_t PopSize) {
-    if (PopSize >= settings.InfPopThreshold) return "Infinite Population Probability";
+    if (AtInfinitePopulation(PopSize, settings)) return "Infinite Population Probability";
     switch (settings.Formula) {
     case FormulaChoice::ModHyperExact: return "Hypergeometric Exact Probability";
     case FormulaChoice::ModBinomApprox: return "Binomial Approximation Probability";

@@ -44,25 +44,24 @@ int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     const RealConversion sens = ConvertReal(o.Sens);
     const RealConversion spec = ConvertReal(o.Spec);
     const RealConversion prev = PrevalencePercent(o);
-    std::string refusal = CountsRefusal(o);
-    if (refusal.empty())
-        refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Sensitivity, o.Sens, sens);
-    if (refusal.empty())
-        refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Specificity, o.Spec, spec);
-    if (refusal.empty())
-        refusal = Absentia::PercentageRefusal(Absentia::FieldLabels::Prevalence, o.Prev, prev);
     Absentia::CalcSettings settings;
     settings.Formula = o.FormulaChoice();
     settings.InfPopThreshold = o.Threshold;
     settings.D = o.Diseased;
-    if (refusal.empty())
-        refusal = Absentia::NonNegativeRefusal(Absentia::FieldLabels::InfPopThreshold, o.Threshold);
-    if (refusal.empty()) refusal = Absentia::FinitePopulationRefusal(o.Pop, settings);
-    if (!refusal.empty()) return RefuseInput(err, refusal);
+    if (const std::string refusal = Absentia::FirstRefusal({
+            CountsRefusal(o),
+            Absentia::PercentageRefusal(Absentia::FieldLabels::Sensitivity, o.Sens, sens),
+            Absentia::PercentageRefusal(Absentia::FieldLabels::Specificity, o.Spec, spec),
+            Absentia::PercentageRefusal(Absentia::FieldLabels::Prevalence, o.Prev, prev),
+            Absentia::NonNegativeRefusal(Absentia::FieldLabels::InfPopThreshold, o.Threshold),
+            Absentia::FinitePopulationRefusal(o.Pop, settings),
+        });
+        !refusal.empty())
+        return RefuseInput(err, refusal);
     double probability = 0.0;
     try {
-        probability = Absentia::GetProb(o.Pop, o.Reactors, prev.Value / 100, o.Sample,
-                                        sens.Value / 100, spec.Value / 100, settings);
+        probability = Absentia::GetProb(o.Pop, o.Reactors, Absentia::Proportion(prev), o.Sample,
+                                        Absentia::Proportion(sens), Absentia::Proportion(spec), settings);
     } catch (const std::exception& error) {
         return RefuseInput(err, Absentia::ExceptionReason(error));
     }

@@ -134,11 +134,11 @@ void Curve(benchmark::State& state, Survey s, int32_t n, int32_t c, const char* 
     if (refusal.empty()) refusal = points.Refusal;
     if (refusal.empty()) refusal = DesignRefusal(s.Pop, n, c);
     if (refusal.empty())
-        refusal = CurveWorkRefusal(s.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100, settings, n, {c},
+        refusal = CurveWorkRefusal(s.Pop, Proportion(typed.Sens), Proportion(typed.Spec), settings, n, {c},
                                    points.Points.size());
     if (!refusal.empty()) return state.SkipWithError(refusal.c_str());
     Measured(state, [&](benchmark::State& st) {
-        const auto curve = OperatingCharacteristic(s.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100,
+        const auto curve = OperatingCharacteristic(s.Pop, Proportion(typed.Sens), Proportion(typed.Spec),
                                                    settings, n, c, points.Points);
         st.counters["rows"] = static_cast<double>(curve.size());
     });

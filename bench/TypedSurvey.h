@@ -35,8 +35,8 @@ inline std::string TableInputsRefusal(const TypedSurvey& s, const Absentia::Coun
     const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(s.Sens, s.Spec, s.Prev);
     if (std::string refusal = Absentia::DesignInputsRefusal(typed, settings, s.Pop); !refusal.empty())
         return refusal;
-    return Absentia::TableRefusal(s.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100, settings, samples,
-                                  cutpoints);
+    return Absentia::TableRefusal(s.Pop, Absentia::Proportion(typed.Sens), Absentia::Proportion(typed.Spec),
+                                  settings, samples, cutpoints);
 }
 
 }  // namespace BenchCases
