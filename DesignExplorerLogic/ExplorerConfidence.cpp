@@ -3,13 +3,11 @@
 #include "ConfidenceWording.h"
 #include "FormulaName.h"
 #include "NumberHelpers.h"
+#include "PlainText.h"
 
 namespace Absentia {
 
 namespace {
-
-// Six decimals, as the table and absentia-cli confidence write probabilities.
-std::string Fixed(double value) { return NumberHelpers::FormatFixed(value, 6, 1); }
 
 std::string OutcomeSentence(const ConfidenceFigures& f) {
     const std::string count = std::to_string(f.Outcome.Count);
@@ -17,8 +15,8 @@ std::string OutcomeSentence(const ConfidenceFigures& f) {
     const ConfidenceAnswer& a = f.Answer;
     if (a.Design)
         return "Declared free: " + count + " or fewer reactors" + among + "Herd-level sensitivity " +
-               Fixed(a.Design->HerdSensitivity) + ", herd-level specificity " +
-               Fixed(a.Design->HerdSpecificity);
+               SixDecimals(a.Design->HerdSensitivity) + ", herd-level specificity " +
+               SixDecimals(a.Design->HerdSpecificity);
     // The likelihoods of one count can lie far below what 6 decimals show.
     return "Exactly " + count + (f.Outcome.Count == 1 ? " reactor" : " reactors") + among + "P(" + count + " | free) " +
            NumberHelpers::FormatSignificant(a.Likelihoods.IfFree, 6) + ", P(" + count + " | diseased) " +
@@ -87,23 +85,23 @@ std::string ConfidenceFiguresText(const ConfidenceFigures& f) {
 std::string ConfidenceFiguresCsv(const ConfidenceFigures& f) { return ConfidenceCsv(f.Answer); }
 
 std::string ConfidenceSummary(const ConfidenceFigures& f) {
-    return OutcomeSentence(f) + "; " + EffectClause(f.Answer.Course.Effect) + "\nEquilibrium " + Fixed(f.Answer.Course.Equilibrium) + ". " +
+    return OutcomeSentence(f) + "; " + EffectClause(f.Answer.Course.Effect) + "\nEquilibrium " + SixDecimals(f.Answer.Course.Equilibrium) + ". " +
            TargetSentence(f);
 }
 
 std::vector<std::string> ConfidenceRow(const ConfidencePeriod& period) {
-    return {std::to_string(period.Period), Fixed(period.Prior), Fixed(period.Confidence)};
+    return {std::to_string(period.Period), SixDecimals(period.Prior), SixDecimals(period.Confidence)};
 }
 
 std::string ConfidencePeriodText(const ConfidencePeriod& period) {
-    return "period " + std::to_string(period.Period) + ": discounted prior " + Fixed(period.Prior) +
-           ", confidence " + Fixed(period.Confidence);
+    return "period " + std::to_string(period.Period) + ": discounted prior " + SixDecimals(period.Prior) +
+           ", confidence " + SixDecimals(period.Confidence);
 }
 
 std::string TargetMarkText(const ConfidenceFigures& f) { return "target " + f.TargetText; }
 
 std::string EquilibriumMarkText(const ConfidenceFigures& f) {
-    return "equilibrium " + Fixed(f.Answer.Course.Equilibrium);
+    return "equilibrium " + SixDecimals(f.Answer.Course.Equilibrium);
 }
 
 }  // namespace Absentia

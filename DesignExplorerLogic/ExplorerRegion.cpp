@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "TextColumns.h"
+#include "PlainText.h"
 
 namespace Absentia {
 

@@ -1,27 +1,15 @@
 #include "ConfidenceWording.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "CsvFormat.h"
 #include "NumberHelpers.h"
+#include "PlainText.h"
 #include "TextColumns.h"
 
 namespace Absentia {
 
 namespace {
-
-using Labelled = std::vector<std::pair<std::string, std::string>>;
-
-// Six decimals, as evaluate writes probabilities.
-std::string Fixed(double value) { return NumberHelpers::FormatFixed(value, 6, 1); }
-
-std::string LabelledText(const Labelled& lines, std::size_t width) {
-    std::string out;
-    for (const auto& [label, value] : lines) out += label + std::string(width - label.size() + 2, ' ') + value + '\n';
-    return out;
-}
 
 }  // namespace
 
@@ -50,10 +38,10 @@ std::string PeriodsToTargetText(const PeriodsToTarget& toTarget) {
 
 std::string ConfidenceText(const ConfidenceAnswer& a, const SurveyOutcome& outcome,
                            const std::string& targetText, const std::string& formula) {
-    Labelled head{{"Basis", ConfidenceBasis(outcome)}};
+    LabelledValues head{{"Basis", ConfidenceBasis(outcome)}};
     if (a.Design) {
-        head.push_back({"Herd-level sensitivity", Fixed(a.Design->HerdSensitivity)});
-        head.push_back({"Herd-level specificity", Fixed(a.Design->HerdSpecificity)});
+        head.push_back({"Herd-level sensitivity", SixDecimals(a.Design->HerdSensitivity)});
+        head.push_back({"Herd-level specificity", SixDecimals(a.Design->HerdSpecificity)});
     } else {
         const std::string reactors = std::to_string(outcome.Count);
         head.push_back({"P(reactors = " + reactors + " | free)", NumberHelpers::FormatSignificant(a.Likelihoods.IfFree, 6)});
@@ -61,17 +49,15 @@ std::string ConfidenceText(const ConfidenceAnswer& a, const SurveyOutcome& outco
                         NumberHelpers::FormatSignificant(a.Likelihoods.IfDiseased, 6)});
     }
     head.push_back({"Effect", ConfidenceEffect(a.Course.Effect)});
-    const Labelled tail{{"Equilibrium", Fixed(a.Course.Equilibrium)},
+    const LabelledValues tail{{"Equilibrium", SixDecimals(a.Course.Equilibrium)},
                         {"Periods to target " + targetText, PeriodsToTargetText(a.Course.ToTarget)},
                         {"Formula", formula}};
-    std::size_t width = 0;
-    for (const Labelled& lines : {head, tail})
-        for (const auto& line : lines) width = std::max(width, line.first.size());
+    const std::size_t width = std::max(LabelWidth(head), LabelWidth(tail));
 
     TextColumns columns({"period", "discounted prior", "confidence"});
     for (const ConfidencePeriod& p : a.Course.Periods)
-        columns.AddRow({std::to_string(p.Period), Fixed(p.Prior), Fixed(p.Confidence)});
-    return LabelledText(head, width) + columns.Text() + LabelledText(tail, width);
+        columns.AddRow({std::to_string(p.Period), SixDecimals(p.Prior), SixDecimals(p.Confidence)});
+    return LabelledLines(head, width) + columns.Text() + LabelledLines(tail, width);
 }
 
 std::string ConfidenceCsv(const ConfidenceAnswer& a) {

@@ -1,10 +1,7 @@
 #include "DesignWording.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "CsvFormat.h"
-#include "NumberHelpers.h"
+#include "PlainText.h"
 #include "TextColumns.h"
 
 namespace Absentia {
@@ -15,8 +12,6 @@ using NumberHelpers::CsvBool;
 using NumberHelpers::CsvLine;
 using NumberHelpers::CsvReal;
 
-// Six decimals, as the iteration list shows probabilities.
-std::string Fixed(double value) { return NumberHelpers::FormatFixed(value, 6, 1); }
 std::string YesNo(bool value) { return value ? "yes" : "no"; }
 
 }  // namespace
@@ -32,22 +27,17 @@ std::string DesignsCsv(const std::vector<DesignFigures>& designs, const std::str
 }
 
 std::string DesignText(const DesignFigures& d, const TargetTexts& targets, const std::string& formula) {
-    const std::vector<std::pair<std::string, std::string>> lines{
+    return LabelledLines({
         {"Sample size", std::to_string(d.SampleSize)},
         {"Cut-point", std::to_string(d.Cutpoint)},
-        {"Type I error", Fixed(d.TypeIError)},
-        {"Herd-level sensitivity", Fixed(d.HerdSensitivity)},
-        {"Herd-level specificity", Fixed(d.HerdSpecificity)},
-        {"Type II error", Fixed(d.TypeIIError)},
+        {"Type I error", SixDecimals(d.TypeIError)},
+        {"Herd-level sensitivity", SixDecimals(d.HerdSensitivity)},
+        {"Herd-level specificity", SixDecimals(d.HerdSpecificity)},
+        {"Type II error", SixDecimals(d.TypeIIError)},
         {"Meets alpha " + targets.Alpha, YesNo(d.MeetsAlpha)},
         {"Meets beta " + targets.Beta, YesNo(d.MeetsBeta)},
         {"Formula", formula},
-    };
-    std::size_t width = 0;
-    for (const auto& line : lines) width = std::max(width, line.first.size());
-    std::string out;
-    for (const auto& [label, value] : lines) out += label + std::string(width - label.size() + 2, ' ') + value + '\n';
-    return out;
+    });
 }
 
 const std::vector<std::string>& DesignTableHeaders() {
@@ -58,8 +48,8 @@ const std::vector<std::string>& DesignTableHeaders() {
 }
 
 std::vector<std::string> DesignTableCells(const DesignFigures& d) {
-    return {std::to_string(d.SampleSize), std::to_string(d.Cutpoint), Fixed(d.TypeIError),
-            Fixed(d.HerdSensitivity), Fixed(d.HerdSpecificity), Fixed(d.TypeIIError),
+    return {std::to_string(d.SampleSize), std::to_string(d.Cutpoint), SixDecimals(d.TypeIError),
+            SixDecimals(d.HerdSensitivity), SixDecimals(d.HerdSpecificity), SixDecimals(d.TypeIIError),
             YesNo(d.MeetsAlpha), YesNo(d.MeetsBeta)};
 }
 
@@ -88,7 +78,7 @@ std::string CurveCsv(const std::vector<OperatingPoint>& curve) {
 std::string CurveText(const std::vector<OperatingPoint>& curve, const std::string& formula) {
     TextColumns columns({"prevalence %", "diseased", "P(declared free)"});
     for (const OperatingPoint& point : curve)
-        columns.AddRow({point.Prevalence.Text, std::to_string(point.Diseased), Fixed(point.PDeclaredFree)});
+        columns.AddRow({point.Prevalence.Text, std::to_string(point.Diseased), SixDecimals(point.PDeclaredFree)});
     return columns.Text() + "Formula: " + formula + '\n';
 }
 

@@ -1,12 +1,9 @@
 #include "RecordedInputs.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 #include "FormulaName.h"
 #include "InputChecks.h"
 #include "NumberHelpers.h"
+#include "PlainText.h"
 
 namespace Absentia {
 
@@ -23,21 +20,12 @@ std::string Percent(const std::string& typed) { return typed + " %"; }
 
 std::string Count(int32_t value) { return FormatInt(value, 1); }
 
-std::string AlignedLines(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::size_t widest = 0;
-    for (const auto& field : fields) widest = std::max(widest, field.first.size());
-    std::string text;
-    for (const auto& [label, value] : fields)
-        text += label + ':' + std::string(widest - label.size() + 2, ' ') + value + '\n';
-    return text;
-}
-
 }  // namespace
 
 ReportSection InputsSection(const RecordedInputs& inputs) {
     namespace Labels = FieldLabels;
     const CalcSettings& settings = inputs.Settings;
-    std::vector<std::pair<std::string, std::string>> fields;
+    LabelledValues fields;
     if (inputs.Survey) {
         fields.emplace_back(Labels::SampleSize, Count(inputs.Survey->SampleSize));
         fields.emplace_back(Labels::Reactors, Count(inputs.Survey->Reactors));
@@ -52,7 +40,9 @@ ReportSection InputsSection(const RecordedInputs& inputs) {
     if (!inputs.Survey) fields.emplace_back(Labels::MaxSampleSize, Count(settings.MaxSampleSize));
     fields.emplace_back(Labels::InfPopThreshold, Count(settings.InfPopThreshold));
     fields.emplace_back(FormulaLabel, FormulaOptionName(settings.Formula));
-    return {"Inputs", AlignedLines(fields)};
+    // Each label ends with a colon, the values lined up after the longest.
+    for (auto& field : fields) field.first += ':';
+    return {"Inputs", LabelledLines(fields)};
 }
 
 }  // namespace Absentia

@@ -6,17 +6,14 @@
 #include "CsvFormat.h"
 #include "FormulaName.h"
 #include "NumberHelpers.h"
+#include "PlainText.h"
 #include "TextColumns.h"
 
 namespace Absentia {
 
 namespace {
 
-using Labelled = std::vector<std::pair<std::string, std::string>>;
 using NumberHelpers::CsvReal;
-
-// Six decimals, as evaluate writes probabilities.
-std::string Fixed(double value) { return NumberHelpers::FormatFixed(value, 6, 1); }
 
 // The formulas of the herd sizes, each once, in the order met: sizes at or
 // above the threshold take the binomial whatever the option.
@@ -48,23 +45,23 @@ const std::vector<std::string>& RegionClassHeaders() {
 
 std::vector<std::string> RegionClassCells(const RegionClassDesign& d) {
     return {std::to_string(d.Class.Size), std::to_string(d.Class.Count), std::to_string(d.SampleSize),
-            std::to_string(d.Cutpoint),   Fixed(d.HerdSensitivity),      Fixed(d.HerdSpecificity)};
+            std::to_string(d.Cutpoint),   SixDecimals(d.HerdSensitivity),      SixDecimals(d.HerdSpecificity)};
 }
 
-Labelled RegionFigureLines(const RegionRequest& request, const RegionAnswer& answer) {
-    Labelled lines;
+LabelledValues RegionFigureLines(const RegionRequest& request, const RegionAnswer& answer) {
+    LabelledValues lines;
     if (answer.Herd) {
-        lines.push_back({"Herd sensitivity (smallest)", Fixed(answer.Herd->Sensitivity)});
-        lines.push_back({"Herd specificity (smallest)", Fixed(answer.Herd->Specificity)});
+        lines.push_back({"Herd sensitivity (smallest)", SixDecimals(answer.Herd->Sensitivity)});
+        lines.push_back({"Herd specificity (smallest)", SixDecimals(answer.Herd->Specificity)});
     }
     if (answer.Herds > 0) lines.push_back({"Herds in the region", std::to_string(answer.Herds)});
     if (answer.Region) {
         const RegionFigures& r = *answer.Region;
         lines.push_back({"Herds to sample", std::to_string(r.HerdsToSample)});
         lines.push_back({"Herd cut-point", std::to_string(r.HerdCutpoint)});
-        lines.push_back({"Region sensitivity", Fixed(r.Sensitivity)});
-        lines.push_back({"Region specificity", Fixed(r.Specificity)});
-        lines.push_back({"Expected region sensitivity", Fixed(r.ExpectedSensitivity)});
+        lines.push_back({"Region sensitivity", SixDecimals(r.Sensitivity)});
+        lines.push_back({"Region specificity", SixDecimals(r.Specificity)});
+        lines.push_back({"Expected region sensitivity", SixDecimals(r.ExpectedSensitivity)});
         lines.push_back({"Expected animals tested", NumberHelpers::FormatFixed(r.ExpectedAnimals, 1, 1)});
     }
     if (answer.Herds > 0) {

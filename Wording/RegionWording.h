@@ -5,9 +5,9 @@
 // animals to 1; reals in CSV as full doubles.
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "PlainText.h"
 #include "RegionDesign.h"
 
 namespace Absentia {
@@ -19,8 +19,7 @@ std::vector<std::string> RegionClassCells(const RegionClassDesign& design);
 // The labelled figures below the class table: the herds, the herd test,
 // the design across the herds and the region's figures, then the formulas;
 // as far as the answer reaches.
-std::vector<std::pair<std::string, std::string>> RegionFigureLines(const RegionRequest& request,
-                                                                   const RegionAnswer& answer);
+LabelledValues RegionFigureLines(const RegionRequest& request, const RegionAnswer& answer);
 
 // The class table, the labelled figures, and on a stop the warning with
 // where it came from.

@@ -38,12 +38,4 @@ std::string TextColumns::Text() const {
     return out;
 }
 
-std::string LabelledLines(const std::vector<std::pair<std::string, std::string>>& lines) {
-    std::size_t width = 0;
-    for (const auto& line : lines) width = std::max(width, line.first.size());
-    std::string out;
-    for (const auto& [label, value] : lines) out += label + std::string(width - label.size() + 2, ' ') + value + '\n';
-    return out;
-}
-
 }  // namespace Absentia

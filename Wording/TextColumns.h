@@ -3,7 +3,6 @@
 // right-aligned, two blanks apart, under a header line.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Absentia {
@@ -21,9 +20,5 @@ private:
     std::vector<std::string> headers_;
     std::vector<std::vector<std::string>> rows_;
 };
-
-// Labelled values one a line, the values lined up two blanks after the
-// longest label.
-std::string LabelledLines(const std::vector<std::pair<std::string, std::string>>& lines);
 
 }  // namespace Absentia

@@ -36,11 +36,14 @@ void AddThresholdOption(CLI::App& command, CommandOptions& o) {
         ->capture_default_str();
 }
 
+// "Type I error level, above 0 and below 0.9999": the limit the core refuses levels at.
+std::string ErrorLevelHelp(const std::string& level) {
+    return level + ", above 0 and below " + Absentia::MaxErrorLevelText;
+}
+
 void AddErrorLevelOptions(CLI::App& command, CommandOptions& o) {
-    command.add_option("--alpha", o.Alpha, "Type I error level, above 0 and below 0.9999")
-        ->capture_default_str();
-    command.add_option("--beta", o.Beta, "Type II error level, above 0 and below 0.9999")
-        ->capture_default_str();
+    command.add_option("--alpha", o.Alpha, ErrorLevelHelp("Type I error level"))->capture_default_str();
+    command.add_option("--beta", o.Beta, ErrorLevelHelp("Type II error level"))->capture_default_str();
 }
 
 void AddDiseasedOption(CLI::App& command, CommandOptions& o) {
@@ -270,18 +273,12 @@ void AddRegionOptions(CLI::App& command, CommandOptions& o) {
         .add_option("--herd-prev", o.HerdPrev,
                     "Herd-level design prevalence PH in percent of the herds, above 0 and at most 100")
         ->required();
-    command
-        .add_option("--herd-alpha", o.HerdAlpha,
-                    "Type I error level within each herd (alphaH), above 0 and below 0.9999")
+    command.add_option("--herd-alpha", o.HerdAlpha, ErrorLevelHelp("Type I error level within each herd (alphaH)"))
         ->capture_default_str();
-    command
-        .add_option("--herd-beta", o.HerdBeta,
-                    "Type II error level within each herd (betaH), above 0 and below 0.9999")
+    command.add_option("--herd-beta", o.HerdBeta, ErrorLevelHelp("Type II error level within each herd (betaH)"))
         ->capture_default_str();
-    command.add_option("--alpha", o.Alpha, "Type I error level of the region, above 0 and below 0.9999")
-        ->capture_default_str();
-    command.add_option("--beta", o.Beta, "Type II error level of the region, above 0 and below 0.9999")
-        ->capture_default_str();
+    command.add_option("--alpha", o.Alpha, ErrorLevelHelp("Type I error level of the region"))->capture_default_str();
+    command.add_option("--beta", o.Beta, ErrorLevelHelp("Type II error level of the region"))->capture_default_str();
     AddFormulaOption(command, o);
     AddThresholdOption(command, o);
     AddWholeNumberOption(command, "--max-sample", o.MaxSample,

@@ -1,0 +1,29 @@
+#pragma once
+// How the plain texts write what they list: probabilities to six decimals,
+// and labelled values one a line, each value two blanks after the longest
+// label so that the values stand in one column.
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Absentia {
+
+// "0.048925": six decimals, at least one digit before the point.
+std::string SixDecimals(double probability);
+
+// A label and its value, one a line.
+using LabelledValues = std::vector<std::pair<std::string, std::string>>;
+
+// The length of the longest label.
+std::size_t LabelWidth(const LabelledValues& lines);
+
+// Each label, then its value two blanks after `width`; each line ended by a
+// line break. Blocks written with one width line up with each other.
+std::string LabelledLines(const LabelledValues& lines, std::size_t width);
+
+// The same lined up on the longest label of `lines`.
+std::string LabelledLines(const LabelledValues& lines);
+
+}  // namespace Absentia
