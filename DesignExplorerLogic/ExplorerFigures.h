@@ -1,8 +1,8 @@
 #pragma once
-// The figures the design explorer shows, from the functions absentia-cli
-// evaluates designs and curves with and checked as it checks them, so that
-// the table is `absentia-cli table` and each curve `absentia-cli curve` for
-// the same inputs; and their texts as absentia-cli writes them.
+// The figures the design explorer shows, from the requests absentia-cli
+// answers its table and curves with (CalculateTable, CalculateCurves), so
+// that the table is `absentia-cli table` and each curve `absentia-cli curve`
+// for the same inputs; and their texts as absentia-cli writes them.
 //
 // A computation may run off the GUI thread while newer inputs make it
 // stale: `stale` is asked between the rows of a table and between the
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "CurvesOfDesigns.h"
 #include "DesignEvaluation.h"
 #include "DesignWording.h"
 #include "ExplorerInputs.h"
-#include "OperatingCharacteristic.h"
 
 namespace Absentia {
 
@@ -39,11 +39,6 @@ TableFigures ComputeTable(const ExplorerTest& test, const std::string& sampleRan
 // beta among the designs of its cut-point.
 std::vector<bool> SmallestMeetingBoth(const std::vector<DesignFigures>& designs);
 
-struct DesignCurve {
-    ExplorerDesign Design;
-    std::vector<OperatingPoint> Points;  // prevalence in percent
-};
-
 struct CurveFigures {
     std::string Refusal;  // empty when the curves are drawn
     std::vector<DesignCurve> Curves;
@@ -62,9 +57,6 @@ struct CurveFigures {
 // work of all the curves together is bounded as one curve's is.
 CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                            const std::string& prevalenceRange, const StaleCheck& stale);
-
-// "n = 398, c = 27"
-std::string DesignName(const ExplorerDesign& design);
 
 // The texts absentia-cli prints: the table as `table`, as `table --csv`, and
 // one design as `evaluate`.

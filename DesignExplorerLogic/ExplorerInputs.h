@@ -13,15 +13,12 @@
 #include "CalcSettings.h"
 #include "FormulaChoice.h"
 #include "InputChecks.h"
+#include "SampleDesign.h"
 
 namespace Absentia {
 
 // Test n units; declare the population free with c or fewer reactors.
-struct ExplorerDesign {
-    int32_t SampleSize = 0;
-    int32_t Cutpoint = 0;
-    bool operator==(const ExplorerDesign&) const = default;
-};
+using ExplorerDesign = SampleDesign;
 
 // The test, the population and the settings, as the fields hold them.
 struct ExplorerTest {

@@ -1,12 +1,10 @@
-#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
-#include "DesignInputChecks.h"
+#include "CurvesOfDesigns.h"
 #include "DesignWording.h"
 #include "FormulaName.h"
 #include "JsonOutput.h"
-#include "OperatingCharacteristic.h"
 
 namespace AbsentiaCli {
 
@@ -30,25 +28,10 @@ void PrintJson(const std::vector<OperatingPoint>& curve, std::ostream& out) {
 
 int RunCurve(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     const Absentia::CalcSettings settings = CalcSettingsOf(o);
-    const Absentia::TypedPercentages typed = Absentia::ConvertPercentages(o.Sens, o.Spec, "");
-    const Absentia::PrevalenceRangeParse prevalences = Absentia::ParsePrevalenceRange(o.Prev);
-    std::string refusal = Absentia::CurveInputsRefusal(typed, o.Pop, settings);
-    if (refusal.empty()) refusal = prevalences.Refusal;
-    if (refusal.empty()) refusal = Absentia::DesignRefusal(o.Pop, o.Sample, o.Cutpoint);
-    if (refusal.empty())
-        refusal = Absentia::CurveWorkRefusal(o.Pop, typed.Sens.Value / 100, typed.Spec.Value / 100,
-                                             settings, o.Sample, {o.Cutpoint},
-                                             prevalences.Points.size());
-    if (!refusal.empty()) return RefuseInput(err, refusal);
-
-    std::vector<OperatingPoint> curve;
-    try {
-        curve = Absentia::OperatingCharacteristic(o.Pop, typed.Sens.Value / 100,
-                                                  typed.Spec.Value / 100, settings, o.Sample,
-                                                  o.Cutpoint, prevalences.Points);
-    } catch (const std::exception& error) {
-        return RefuseInput(err, Absentia::ExceptionReason(error));
-    }
+    const Absentia::CurveAnswer answer = Absentia::CalculateCurves(
+        {Absentia::ConvertPercentages(o.Sens, o.Spec, ""), settings, o.Pop, {{o.Sample, o.Cutpoint}}, o.Prev});
+    if (!answer.Refusal.empty()) return RefuseInput(err, answer.Refusal);
+    const std::vector<OperatingPoint>& curve = answer.Curves.front().Points;
     if (o.Json) PrintJson(curve, out);
     else if (o.Csv) out << Absentia::CurveCsv(curve);
     else out << Absentia::CurveText(curve, Absentia::FormulaName(settings, o.Pop));
