@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +16,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <limits>
 
 #include "ConfidenceInputChecks.h"
 #include "ExplorerControls.h"
@@ -27,22 +24,8 @@
 
 namespace {
 
-// Whole numbers the calculation refuses are let through, so that they are
-// refused with the reason rather than changed by the field.
-QSpinBox* NewSpinBox(const QString& name) {
-    auto* spin = Named(new QSpinBox, name);
-    spin->setRange(0, std::numeric_limits<int>::max());
-    spin->setAccelerated(true);
-    spin->setMinimumWidth(80);
-    return spin;
-}
-
-QLineEdit* NewEdit(const QString& name, const QString& help) {
-    auto* edit = Named(new QLineEdit, name);
-    edit->setToolTip(help);
-    edit->setMaximumWidth(100);
-    return edit;
-}
+// Wide enough for a probability typed with its digits.
+constexpr int EditWidth = 100;
 
 }  // namespace
 
@@ -51,7 +34,8 @@ TConfidenceTab::TConfidenceTab(int recomputeDelayMs, QWidget* parent)
       FComputation(
           recomputeDelayMs,
           [this] {
-              return [test = FTest, design = FDesign, inputs = Inputs()] {
+              // Short enough to run to its end: the stop check goes unasked.
+              return [test = FTest, design = FDesign, inputs = Inputs()](const std::function<bool()>&) {
                   return Absentia::ComputeConfidence(test, design, inputs);
               };
           },
@@ -104,10 +88,10 @@ QLayout* TConfidenceTab::BuildInputs() {
     using namespace Absentia::ConfidenceLabels;
     auto* grid = new QGridLayout;
     PriorEdit = NewEdit("PriorEdit", "How sure you are that the population is free before the first "
-                                     "survey, above 0 and below 1");
+                                     "survey, above 0 and below 1", EditWidth);
     IntroductionEdit = NewEdit("IntroductionEdit", "The chance that the disease enters the population "
-                                                   "between two surveys, from 0 to below 1");
-    TargetEdit = NewEdit("TargetEdit", "The confidence to reach, above 0 and below 1");
+                                                   "between two surveys, from 0 to below 1", EditWidth);
+    TargetEdit = NewEdit("TargetEdit", "The confidence to reach, above 0 and below 1", EditWidth);
     PeriodsSpinBox = NewSpinBox("PeriodsSpinBox");
     PeriodsSpinBox->setToolTip(QString("Surveys, one a period: 1 to %1").arg(Absentia::MaxConfidencePeriods));
     grid->addWidget(new QLabel(Prior), 0, 0);
@@ -162,8 +146,7 @@ void TConfidenceTab::BuildActions() {
     connect(CopyAction, &QAction::triggered, this, &TConfidenceTab::CopyText);
     connect(ExportCsvAction, &QAction::triggered, this, [this] {
         const QString path =
-            QFileDialog::getSaveFileName(this, "Export the confidence of freedom as CSV",
-                                         QDir::home().filePath("confidence-of-freedom.csv"), "CSV files (*.csv)");
+            AskSavePath(this, "Export the confidence of freedom as CSV", "confidence-of-freedom.csv", "CSV files (*.csv)");
         if (!path.isEmpty()) ExportCsv(path);
     });
     for (QWidget* figures : {static_cast<QWidget*>(TableView), static_cast<QWidget*>(ChartView)}) {

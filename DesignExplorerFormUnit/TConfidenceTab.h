@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "ExplorerConfidence.h"
-#include "LatestComputation.h"
+#include "BackgroundComputation.h"
 
 class QLabel;
 class QLineEdit;
@@ -69,5 +69,5 @@ private:
     Absentia::ExplorerTest FTest;
     Absentia::ExplorerDesign FDesign;
     Absentia::ConfidenceFigures FFigures;
-    LatestComputation<Absentia::ConfidenceFigures> FComputation;
+    BackgroundComputation<Absentia::ConfidenceFigures> FComputation;
 };

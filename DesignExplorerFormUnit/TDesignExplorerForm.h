@@ -1,25 +1,20 @@
 #pragma once
-// The design explorer: the designs (n, c) around a sample-size search's
-// answer in a table, and their operating characteristics in a plot, for a
-// test, population and settings that stay editable. The figures follow each
-// change after a short pause in typing; they are computed off the GUI thread,
-// and a computation that newer inputs have made stale is dropped. Inputs the
-// evaluation refuses clear the figures and show the reason in the window.
+// The design explorer: for a test, population and settings that stay
+// editable, and a chosen design (n, c), four tabs: the designs around it in a
+// table (TDesignsTab), their operating characteristics in a plot (TOCTab),
+// the confidence of freedom its surveys give (TConfidenceTab) and a region's
+// two-stage design (TRegionTab). The window holds the inputs the tabs share
+// and passes them on; each tab computes its own figures, after a short pause
+// in typing and off the GUI thread. Inputs the tables and curves refuse are
+// named under the inputs.
 //
 // The window is on the shared frame but sizeable, its content in Qt layouts.
 
-#include <QFutureWatcher>
-#include <QTimer>
+#include <optional>
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
-#include <utility>
-
-#include "ExplorerFigures.h"
+#include "ExplorerInputs.h"
 #include "TOrvantaMasterForm.h"
 
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -27,19 +22,16 @@ class QProgressBar;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
-class QTableView;
 class TConfidenceTab;
+class TDesignsTab;
+class TOCTab;
 class TRegionTab;
-class TDesignFilterModel;
-class TDesignTableModel;
-class TOCChartView;
 
 class TDesignExplorerForm : public TOrvantaMasterForm {
     Q_OBJECT
 
 public:
     explicit TDesignExplorerForm(QWidget* parent = nullptr);
-    ~TDesignExplorerForm() override;
 
     static constexpr int MinimumClientWidth = 900;
     static constexpr int MinimumClientHeight = 640;
@@ -54,24 +46,8 @@ public:
     void Fill(const Absentia::ExplorerInputs& inputs);
     Absentia::ExplorerInputs Inputs() const;
 
-    // Whether figures for the inputs on show are still to come.
+    // Whether figures for the inputs on show are still to come, in any tab.
     bool Busy() const;
-
-    // The designs as the table shows them: filtered and in its order.
-    std::vector<Absentia::DesignFigures> ShownDesigns() const;
-
-    // Copy and export. The table is copied as `absentia-cli table` prints it
-    // and exported as `absentia-cli table --csv`, with the rows shown.
-    void CopyTable();
-    bool ExportTableCsv(const QString& path);
-    void CopyChart();
-    bool ExportChartPng(const QString& path);
-    bool ExportChartSvg(const QString& path);
-
-    // Adds a design to the plot, beside the chosen one; false when it is
-    // there already or MaxComparedDesigns are.
-    bool CompareDesign(const Absentia::ExplorerDesign& design);
-    void StopComparing(const Absentia::ExplorerDesign& design);
 
     QWidget* ContentArea;
     QGroupBox* TestGroupBox;
@@ -88,21 +64,8 @@ public:
     QProgressBar* BusyIndicator;
 
     QTabWidget* ExplorerTabs;
-    QWidget* DesignsTab;
-    QLineEdit *SampleRangeEdit, *CutpointRangeEdit;
-    QCheckBox* SmallestOnlyCheckBox;
-    QTableView* DesignTableView;
-    QLabel* TableNoteLabel;
-    TDesignTableModel* TableModel;
-    TDesignFilterModel* TableFilter;
-
-    QWidget* OCTab;
-    QLineEdit* PrevalenceRangeEdit;
-    QSpinBox *CompareSampleSpinBox, *CompareCutpointSpinBox;
-    QPushButton *AddCompareButton, *ClearCompareButton;
-    TOCChartView* OCChartView;
-    QLabel* HoverLabel;
-
+    TDesignsTab* DesignsTab;
+    TOCTab* OCTab;
     TConfidenceTab* ConfidenceTab;
     TRegionTab* RegionTab;
 
@@ -115,49 +78,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum Part { TablePart = 1, CurvePart = 2 };
-
     QWidget* BuildInputs();
-    QWidget* BuildDesignsTab();
-    QWidget* BuildOCTab();
-    void BuildTableMenu();
-    void BuildChartMenu();
     void ConnectInputs();
 
     Absentia::ExplorerTest Test() const;
     Absentia::ExplorerDesign Design() const;
-    std::vector<Absentia::ExplorerDesign> PlottedDesigns() const;
 
     void ShowDerivedField();
     void SetDesign(const Absentia::ExplorerDesign& design);
-    void SelectDesignRow();
-    void DesignRowChosen(const QModelIndex& current);
-
-    void Schedule(int parts);
-    void RecomputeNow();
-    void StartTable();
-    void StartCurves();
-    void TableReady();
-    void CurvesReady();
+    // The tabs follow the test and the chosen design as they stand.
+    void FollowInputs();
     void ShowStatus();
     void ShowBusy();
 
-    QString SaveFileName(const QString& caption, const QString& fileName, const QString& filter);
-
-    template <class Figures>
-    struct Job {
-        QFutureWatcher<std::pair<uint64_t, Figures>> Watcher;
-        // Shared with the running computation, which is stale once it moves on.
-        std::shared_ptr<std::atomic<uint64_t>> Generation = std::make_shared<std::atomic<uint64_t>>(0);
-        bool Running = false;
-    };
-
-    QTimer FRecomputeTimer;
-    int FPending = 0;
-    Job<Absentia::TableFigures> FTableJob;
-    Job<Absentia::CurveFigures> FCurveJob;
-    std::string FTableRefusal, FCurveRefusal;
-    std::vector<Absentia::ExplorerDesign> FCompared;
     std::optional<Absentia::ExplorerSeed> FOpenedWith;
 };
 

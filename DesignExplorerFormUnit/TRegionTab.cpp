@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,12 +31,8 @@
 
 namespace {
 
-QLineEdit* NewEdit(const QString& name, const QString& help) {
-    auto* edit = Named(new QLineEdit, name);
-    edit->setToolTip(help);
-    edit->setMaximumWidth(90);
-    return edit;
-}
+// Wide enough for a percentage or a level typed with its digits.
+constexpr int EditWidth = 90;
 
 // Rows as high as a line of text, so that the figures fit without scrolling.
 QTableWidget* NewTable(const QString& name, const QStringList& headers) {
@@ -69,7 +63,9 @@ TRegionTab::TRegionTab(int recomputeDelayMs, QWidget* parent)
       FComputation(
           recomputeDelayMs,
           [this] {
-              return [test = FTest, inputs = Inputs()] { return Absentia::ComputeRegion(test, inputs); };
+              return [test = FTest, inputs = Inputs()](const std::function<bool()>& stop) {
+                  return Absentia::ComputeRegion(test, inputs, stop);
+              };
           },
           [this](Absentia::RegionTabFigures figures) { Show(std::move(figures)); },
           [this] { emit BusyChanged(); }) {
@@ -104,13 +100,13 @@ QWidget* TRegionTab::BuildInputs() {
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
     WithinPrevEdit = NewEdit("WithinPrevEdit", "PU: the percentage of a diseased herd's animals that are "
-                                               "diseased, above 0 and at most 100");
+                                               "diseased, above 0 and at most 100", EditWidth);
     HerdPrevEdit = NewEdit("HerdPrevEdit", "PH: the percentage of the region's herds that are diseased, "
-                                           "above 0 and at most 100");
-    HerdAlphaEdit = NewEdit("HerdAlphaEdit", "alphaH: the type I error level of each herd's design");
-    HerdBetaEdit = NewEdit("HerdBetaEdit", "betaH: the type II error level of each herd's design");
-    RegionAlphaEdit = NewEdit("RegionAlphaEdit", "alpha: the type I error level across the herds");
-    RegionBetaEdit = NewEdit("RegionBetaEdit", "beta: the type II error level across the herds");
+                                           "above 0 and at most 100", EditWidth);
+    HerdAlphaEdit = NewEdit("HerdAlphaEdit", "alphaH: the type I error level of each herd's design", EditWidth);
+    HerdBetaEdit = NewEdit("HerdBetaEdit", "betaH: the type II error level of each herd's design", EditWidth);
+    RegionAlphaEdit = NewEdit("RegionAlphaEdit", "alpha: the type I error level across the herds", EditWidth);
+    RegionBetaEdit = NewEdit("RegionBetaEdit", "beta: the type II error level across the herds", EditWidth);
     MaxSampleSpinBox = Named(new QSpinBox, "MaxSampleSpinBox");
     // Values the search refuses are let through, to be refused with the reason.
     MaxSampleSpinBox->setRange(0, std::numeric_limits<int>::max());
@@ -195,9 +191,8 @@ QLayout* TRegionTab::BuildButtons() {
     for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) row->addWidget(button);
     connect(CopyButton, &QPushButton::clicked, this, &TRegionTab::CopyText);
     connect(ExportCsvButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Export the region design as CSV",
-                                                          QDir::home().filePath("region-design.csv"),
-                                                          "CSV files (*.csv)");
+        const QString path =
+            AskSavePath(this, "Export the region design as CSV", "region-design.csv", "CSV files (*.csv)");
         if (!path.isEmpty()) ExportCsv(path);
     });
     connect(PrintButton, &QPushButton::clicked, this, &TRegionTab::Print);

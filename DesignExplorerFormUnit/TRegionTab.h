@@ -6,12 +6,13 @@
 // targets and the maximum sample size are the tab's own. Its figures come
 // after the explorer's short pause in typing, off the GUI thread, one
 // computation at a time; they are what `absentia-cli region` prints, and
-// Copy, CSV export and Print give them as it does.
+// Copy, CSV export and Print give them as it does. A computation that newer
+// inputs make stale stops before its next search.
 
 #include <QWidget>
 
 #include "ExplorerRegion.h"
-#include "LatestComputation.h"
+#include "BackgroundComputation.h"
 
 class QLabel;
 class QLineEdit;
@@ -81,5 +82,5 @@ private:
 
     Absentia::ExplorerTest FTest;
     Absentia::RegionTabFigures FFigures;
-    LatestComputation<Absentia::RegionTabFigures> FComputation;
+    BackgroundComputation<Absentia::RegionTabFigures> FComputation;
 };

@@ -54,13 +54,14 @@ RegionRequest RegionRequestOf(const ExplorerTest& test, const RegionTabInputs& i
     return request;
 }
 
-RegionTabFigures ComputeRegion(const ExplorerTest& test, const RegionTabInputs& inputs) {
+RegionTabFigures ComputeRegion(const ExplorerTest& test, const RegionTabInputs& inputs,
+                               const std::function<bool()>& stop) {
     RegionTabFigures figures{RegionRequestOf(test, inputs), {}};
     const std::vector<HerdClassRow> rows = TypedRows(inputs);
     if (rows.empty()) return figures;
     // The list made of the rows would be refused by class, not by row.
     figures.Answer.Message = ReadHerdClassRows(rows).Refusal;
-    if (figures.Answer.Message.empty()) figures.Answer = DesignRegion(figures.Request);
+    if (figures.Answer.Message.empty()) figures.Answer = DesignRegion(figures.Request, stop);
     return figures;
 }
 

@@ -12,6 +12,7 @@
 // added); the others keep the numbers they are shown with.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +48,9 @@ RegionRequest RegionRequestOf(const ExplorerTest& test, const RegionTabInputs& i
 
 // The rows refused with the row they are shown in, then the rest as
 // DesignRegion refuses it; no class typed yet is neither refused nor designed.
-RegionTabFigures ComputeRegion(const ExplorerTest& test, const RegionTabInputs& inputs);
+// `stop` is asked before each search of the design (DesignRegion).
+RegionTabFigures ComputeRegion(const ExplorerTest& test, const RegionTabInputs& inputs,
+                               const std::function<bool()>& stop = {});
 
 // The line under the inputs: "Invalid input: " and the reason, the stop
 // warning with where it came from, a hint while no class is typed, or empty.

@@ -42,6 +42,13 @@ SampleSizeInputs WithinHerdInputs(const RegionRequest& request, int32_t size) {
         WithinHerdSettings(request, size));
 }
 
+// Whether the design is to end before its next search; its answer so far is dropped.
+bool Stopped(const std::function<bool()>& stop, RegionAnswer& answer) {
+    if (!stop || !stop()) return false;
+    answer = {};
+    return true;
+}
+
 // How a search that did not find a design ends the region's design.
 void EndAt(const std::string& context, OutcomeKind kind, const std::string& message,
            RegionAnswer& answer) {
@@ -84,13 +91,13 @@ bool DesignWithinHerds(const RegionRequest& request, int32_t size, RegionClassDe
 
 // Steps 1 and 2; false when a class ended the design.
 bool DesignEveryClass(const RegionRequest& request, const std::vector<HerdClass>& classes,
-                      RegionAnswer& answer) {
+                      const std::function<bool()>& stop, RegionAnswer& answer) {
     std::map<int32_t, RegionClassDesign> bySize;  // a size is searched once
     for (const HerdClass& herdClass : classes) {
         auto found = bySize.find(herdClass.Size);
         if (found == bySize.end()) {
             RegionClassDesign design;
-            if (!DesignWithinHerds(request, herdClass.Size, design, answer)) return false;
+            if (Stopped(stop, answer) || !DesignWithinHerds(request, herdClass.Size, design, answer)) return false;
             found = bySize.emplace(herdClass.Size, design).first;
         }
         RegionClassDesign design = found->second;
@@ -123,7 +130,8 @@ ClassSums SumsOver(const std::vector<RegionClassDesign>& classes) {
 }
 
 // Steps 3 and 4; false when the search across the herds stopped or failed.
-bool DesignAcrossHerds(const RegionRequest& request, RegionAnswer& answer) {
+bool DesignAcrossHerds(const RegionRequest& request, const std::function<bool()>& stop, RegionAnswer& answer) {
+    if (Stopped(stop, answer)) return false;
     const std::string context = AcrossHerdsContext(answer.Herds);
     SampleSizeInputs inputs = AcrossHerdsInputs(request, answer.Herds, *answer.Herd);
     const SampleSizeOutcome outcome = SearchSampleSize(inputs, [](const TIterationLine&) {});
@@ -196,14 +204,14 @@ std::string RegionRefusal(const RegionRequest& request) {
     return {};
 }
 
-RegionAnswer DesignRegion(const RegionRequest& request) {
+RegionAnswer DesignRegion(const RegionRequest& request, const std::function<bool()>& stop) {
     RegionAnswer answer;
     answer.Message = RegionRefusal(request);
     if (!answer.Message.empty()) return answer;
     const std::vector<HerdClass> classes = ParseHerdClasses(request.ClassesText).Classes;
     answer.Herds = static_cast<int32_t>(TotalHerds(classes));
     answer.DiseasedHerds = AcrossHerdsSettings(request, answer.Herds).D;
-    if (DesignEveryClass(request, classes, answer) && DesignAcrossHerds(request, answer))
+    if (DesignEveryClass(request, classes, stop, answer) && DesignAcrossHerds(request, stop, answer))
         answer.Kind = OutcomeKind::Result;
     return answer;
 }

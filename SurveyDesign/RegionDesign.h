@@ -25,6 +25,7 @@
 // as sample-size refuses such a population.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,7 +114,9 @@ SampleSizeInputs AcrossHerdsInputs(const RegionRequest& request, int32_t herds, 
 // the herds, each named by its context. Empty when it is accepted.
 std::string RegionRefusal(const RegionRequest& request);
 
-// Steps 1 to 4; never throws.
-RegionAnswer DesignRegion(const RegionRequest& request);
+// Steps 1 to 4; never throws. `stop`, when given, is asked before each
+// search: once it answers true the design ends with neither classes nor a
+// message (Kind Failure).
+RegionAnswer DesignRegion(const RegionRequest& request, const std::function<bool()>& stop = {});
 
 }  // namespace Absentia

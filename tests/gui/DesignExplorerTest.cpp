@@ -34,8 +34,10 @@
 #include "TDesignExplorerForm.h"
 #include "TDesignFilterModel.h"
 #include "TDesignTableModel.h"
+#include "TDesignsTab.h"
 #include "THelpWindow.h"
 #include "TOCChartView.h"
+#include "TOCTab.h"
 #include "TSSResultsForm.h"
 
 using namespace GuiTest;
@@ -257,7 +259,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString csvPath = folder.filePath("designs.csv");
-        QVERIFY(DesignExplorerForm->ExportTableCsv(csvPath));
+        QVERIFY(DesignExplorerForm->DesignsTab->ExportCsv(csvPath));
         QFile csv(csvPath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(csv.readAll()), Cli(TableArguments() << "--csv"));
@@ -434,11 +436,11 @@ private slots:
         QTemporaryDir folder;
         const QString png = folder.filePath("oc.png");
         const QString svg = folder.filePath("oc.svg");
-        QVERIFY(DesignExplorerForm->ExportChartPng(png));
+        QVERIFY(DesignExplorerForm->OCTab->ExportPng(png));
         const QImage image(png);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), Chart()->size());
-        QVERIFY(DesignExplorerForm->ExportChartSvg(svg));
+        QVERIFY(DesignExplorerForm->OCTab->ExportSvg(svg));
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), Chart()->size()));
@@ -450,12 +452,12 @@ private slots:
 
     void comparedDesignsAndMarks() {
         SearchExampleAndOpen();
-        QVERIFY(DesignExplorerForm->CompareDesign({250, 17}));
-        QVERIFY(DesignExplorerForm->CompareDesign({450, 31}));
-        QVERIFY(!DesignExplorerForm->CompareDesign({450, 31}));  // there already
-        QVERIFY(!DesignExplorerForm->CompareDesign({398, 27}));  // the chosen design
-        QVERIFY(DesignExplorerForm->CompareDesign({300, 20}));
-        QVERIFY(!DesignExplorerForm->CompareDesign({350, 22}));  // three at most
+        QVERIFY(DesignExplorerForm->OCTab->CompareDesign({250, 17}));
+        QVERIFY(DesignExplorerForm->OCTab->CompareDesign({450, 31}));
+        QVERIFY(!DesignExplorerForm->OCTab->CompareDesign({450, 31}));  // there already
+        QVERIFY(!DesignExplorerForm->OCTab->CompareDesign({398, 27}));  // the chosen design
+        QVERIFY(DesignExplorerForm->OCTab->CompareDesign({300, 20}));
+        QVERIFY(!DesignExplorerForm->OCTab->CompareDesign({350, 22}));  // three at most
         WaitForFigures();
         QStringList names;
         for (QLineSeries* series : Chart()->CurveSeries()) names << series->name();

@@ -25,6 +25,7 @@
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
 #include "TDesignExplorerForm.h"
+#include "TOCTab.h"
 #include "TRegionTab.h"
 #include "THelpWindow.h"
 #include "TResultsOutput.h"
@@ -60,8 +61,8 @@ void SaveExplorer(const QString& stem, const QDir& out) {
 void ShowExplorer(const QDir& out) {
     Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
     SSResultsForm->hide();
-    DesignExplorerForm->CompareDesign({250, 17});
-    DesignExplorerForm->CompareDesign({450, 31});
+    DesignExplorerForm->OCTab->CompareDesign({250, 17});
+    DesignExplorerForm->OCTab->CompareDesign({450, 31});
     Find<QLineEdit>(DesignExplorerForm, "PriorEdit")->setText("0.2");
     Find<QLineEdit>(DesignExplorerForm, "IntroductionEdit")->setText("0.05");
     DesignExplorerForm->RegionTab->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
