@@ -74,6 +74,28 @@ TEST(ConfidenceOfDesign, DeclaredFreeUsesTheDesignsFigures) {
     EXPECT_LT(answer.Course.Periods[0].Confidence, perfect - 0.001);
 }
 
+// A test whose sensitivity and specificity add up to 100 % reacts alike in a
+// free and in a diseased population: x reactors are as likely in both, the
+// confidence stays at the prior period after period, and a target equal to
+// the prior is reached after the first.
+TEST(ConfidenceOfDesign, ATestThatTellsNothingReachesATargetAtThePrior) {
+    ConfidenceRequest request;
+    request.Typed = ConvertPercentages("50", "50", "5");
+    request.Population = 100000;
+    request.SampleSize = 10;
+    request.Outcome = {OutcomeBasis::ReactorCount, 3};
+    request.Confidence = {"0.95", "0", "0.95", 5};
+    const ConfidenceAnswer answer = CalculateConfidence(request);
+    ASSERT_EQ(answer.Refusal, "");
+    // Both are C(10, 3) / 2^10: the apparent prevalence is 1/2 in either population.
+    ASSERT_EQ(answer.Likelihoods.IfFree, answer.Likelihoods.IfDiseased);
+    EXPECT_NEAR(static_cast<double>(answer.Likelihoods.IfFree), 120.0 / 1024.0, 1e-15);
+    EXPECT_EQ(answer.Course.Effect, SurveyEffect::Unchanged);
+    for (const ConfidencePeriod& period : answer.Course.Periods) EXPECT_EQ(period.Confidence, 0.95);
+    EXPECT_EQ(answer.Course.ToTarget.Reach, TargetReach::Reached);
+    EXPECT_EQ(answer.Course.ToTarget.Periods, 1);
+}
+
 struct RefusalCase {
     const char* Name;
     std::function<void(ConfidenceRequest&)> Change;

@@ -184,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"nothing learnt, prior above the target", 0.4L, 0.4L, 0.97, 0.0, 0.95, Reached},
         TargetCase{"nothing learnt, prior below the target", 0.4L, 0.4L, 0.9, 0.0, 0.95, Never},
         // ln 19 / -ln(1 - 1e-6): 2944438 periods.
-        TargetCase{"SeH = 1e-6", 1.0L, 1.0L - 1e-6L, 0.5, 0.0, 0.95, TargetReach::NotWithinSearch}),
+        TargetCase{"SeH = 1e-6", 1.0L, 1.0L - 1e-6L, 0.5, 0.0, 0.95, TargetReach::NotWithinSearch},
+        // Every confidence equals the prior, which is the target: reached at once.
+        TargetCase{"nothing learnt, prior at the target", 0.4L, 0.4L, 0.95, 0.0, 0.95, Reached}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // Without introduction the odds of freedom grow by F / D a period, so the
