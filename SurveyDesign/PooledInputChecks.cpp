@@ -82,6 +82,10 @@ string PoolSizesRefusal(const PooledRequest& request) {
 
 }  // namespace
 
+int32_t MaxPools(const PooledInputs& inputs, int32_t poolSize) {
+    return static_cast<int32_t>(inputs.MaxUnits / poolSize);
+}
+
 CalcSettings PooledSettings(const PooledRequest& request) {
     CalcSettings settings;
     settings.Formula = FormulaChoice::ModHyperExact;

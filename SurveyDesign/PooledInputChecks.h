@@ -46,6 +46,9 @@ struct PooledInputs {
     bool UnitsLimitedByPopulation = false;  // MaxUnits is N rather than the maximum
 };
 
+// The pools a search of pool size k may try: as many as MaxUnits holds.
+int32_t MaxPools(const PooledInputs& inputs, int32_t poolSize);
+
 // The settings the program's own rules take: the exact formula, the
 // threshold, alpha, beta and the Maximum Sample Size as typed.
 CalcSettings PooledSettings(const PooledRequest& request);

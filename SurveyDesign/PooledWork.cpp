@@ -44,10 +44,6 @@ Extended TypeIErrorWork(const PooledPopulation& population, int32_t poolSize, in
            SweepWork(c);
 }
 
-int32_t MaxPools(const PooledInputs& inputs, int32_t poolSize) {
-    return static_cast<int32_t>(inputs.MaxUnits / poolSize);
-}
-
 Extended SearchWork(const PooledInputs& inputs, int32_t poolSize) {
     const int32_t M = MaxPools(inputs, poolSize);
     if (M == 0) return 0;

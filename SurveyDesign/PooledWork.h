@@ -47,9 +47,6 @@ SurveyStats::Extended SpecificityWork(int32_t c);
 SurveyStats::Extended TypeIErrorWork(const PooledPopulation& population, int32_t poolSize, int32_t m,
                                      int32_t c);
 
-// The pools a search of pool size k may try: as many as MaxUnits holds.
-int32_t MaxPools(const PooledInputs& inputs, int32_t poolSize);
-
 // The bound above for a search of pool size k among m = 1..MaxPools, with
 // the figures of the design it finds.
 SurveyStats::Extended SearchWork(const PooledInputs& inputs, int32_t poolSize);
