@@ -14,7 +14,7 @@
 // in n (the allocation is not, and c steps up). A group's probabilities are
 // formed again only when its n_g or min(c, n_g) changed, which, as n grows by
 // one, is most often a single group, and the convolution only from that
-// group on (ConvolutionOrder puts the groups that change most often last).
+// group on (RiskTypeIErrors.h).
 //
 // Ends with a stop when every total up to the settings' Maximum Sample Size,
 // or every total the finite groups can hold, has been tried; with a failure

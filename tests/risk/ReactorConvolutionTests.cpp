@@ -15,6 +15,7 @@
 #include "ReactorConvolution.h"
 #include "RiskEvaluation.h"
 #include "RiskGroups.h"
+#include "RiskTypeIErrors.h"
 
 namespace AbsentiaTest {
 namespace {
@@ -189,6 +190,25 @@ TEST(ReactorConvolution, KeptPartialSumsGiveTheBitsOfAFreshOne) {
     // The order matters only in the last bits.
     EXPECT_NEAR(static_cast<double>(AtMostOfSum(groups, 7)),
                 static_cast<double>(ReactorConvolution().AtMost(groups, order, 7, 0)), 1e-15);
+}
+
+// A search's type I errors, design after design, each against a fresh one:
+// groups kept while c moves, c kept while groups change, groups whose whole
+// samples lie within c (their probabilities kept, but not the partial sum of
+// their reactors, which c cuts), and c moving down.
+TEST(RiskTypeIErrors, KeptProbabilitiesGiveTheBitsOfFreshOnes) {
+    const RiskPopulation population = ModelRiskGroups(ParseRiskGroups("5:10:50,3:20:30,1:70:20").Groups,
+                                                      {100, 200, 700}, ConvertPercentages("90", "93", "6"), {});
+    RiskTypeIErrors kept(population);
+    const std::vector<std::pair<GroupSamples, int32_t>> designs{
+        {{10, 5, 3}, 2}, {{10, 5, 4}, 2}, {{10, 5, 4}, 3}, {{11, 5, 4}, 3}, {{11, 5, 4}, 3},
+        {{11, 6, 4}, 5}, {{12, 6, 4}, 5}, {{12, 6, 5}, 6}, {{12, 7, 5}, 1}, {{0, 7, 5}, 4},
+        {{10, 2, 2}, 3}, {{10, 2, 2}, 4}};
+    for (const auto& [samples, c] : designs) {
+        const Extended fresh =
+            FormedTypeIError(population, GroupsReactorProbs(population, samples, c, SumRoute::OnePass), c);
+        EXPECT_EQ(kept.Formed(samples, c), fresh) << samples[0] << ", " << samples[1] << ", " << samples[2] << "; c " << c;
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 
 #include "CoreRuns.h"
 #include "DesignEvaluation.h"
+#include "RiskChecks.h"
 #include "RiskDesign.h"
+#include "RiskSchedule.h"
 #include "RiskSearch.h"
 
 namespace AbsentiaTest {
@@ -245,6 +247,12 @@ const SearchCase SearchCases[] = {
      "0.05"},
     {"PerfectSpecificityFinite", "6:5:40,2:15:30,1:80:30", {50, 150, 800}, "80", "100", "1",
      FormulaChoice::ModHyperExact, "0.05", "0.05"},
+    // Shares far apart and a cut-point that steps up often: groups kept from
+    // earlier totals while the cut-point moves on.
+    {"FiveGroupsManyCutPoints", "9:5:45,5:10:25,3:15:15,2:30:10,1:40:5", {}, "75", "85", "4",
+     FormulaChoice::ModHyperExact, "0.05", "0.2"},
+    {"FiveFiniteGroupsManyCutPoints", "9:5:45,5:10:25,3:15:15,2:30:10,1:40:5", {200, 400, 600, 1200, 1600}, "75",
+     "85", "4", FormulaChoice::ModHyperExact, "0.05", "0.2"},
 };
 
 class RiskSearchCases : public ::testing::TestWithParam<SearchCase> {
@@ -292,6 +300,30 @@ TEST_P(RiskSearchCases, AnswerMeetsBothLevelsAndNoSmallerDesignDoes) {
     }
 }
 
+// The search keeps each group's probabilities and partial sums from one
+// total to the next; the reference evaluates every total afresh, at the
+// cut-point rule's c, in the search's own order of totals.
+TEST_P(RiskSearchCases, FindsTheFirstTotalThatFreshEvaluationsAccept) {
+    const RiskAnswer answer = DesignRiskBased(Search());
+    ASSERT_EQ(answer.Kind, OutcomeKind::Result) << answer.Message;
+    const RiskRequest request = Search();
+    const RiskPopulation population = RiskPopulationOf(request);
+    const ErrorLevels levels = ConvertedErrorLevels(request.Settings);
+    RiskSchedule schedule(SampleShares(population), GroupSizes(population), request.Settings.MaxSampleSize);
+    while (const std::optional<ScheduledTotal> next = schedule.Next()) {
+        double running = 0.0;
+        const auto n = static_cast<int32_t>(next->Total);
+        const int32_t c = FindCutPoint(n, n, population.Sens, population.Spec, levels.Beta, running).Cutpoint;
+        const RiskFigures fresh = EvaluateRiskDesign(population, next->Samples, c, levels);
+        if (!fresh.MeetsAlpha) continue;
+        EXPECT_EQ(answer.Design->SampleSize, n);
+        EXPECT_EQ(answer.Design->Cutpoint, c);
+        EXPECT_EQ(answer.Design->TypeIError, fresh.TypeIError);
+        return;
+    }
+    ADD_FAILURE() << "no total of the schedule meets alpha";
+}
+
 TEST_P(RiskSearchCases, AnswerIsTheEvaluationOfItsDesign) {
     const RiskAnswer answer = DesignRiskBased(Search());
     ASSERT_EQ(answer.Kind, OutcomeKind::Result) << answer.Message;
@@ -326,6 +358,25 @@ TEST_P(RiskSearchCases, BothRoutesOfTheSumsFindTheSameDesign) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, RiskSearchCases, ::testing::ValuesIn(SearchCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A type I error formed in one pass that lies within a relative 1e-12 of
+// alpha is formed again from the term-by-term probabilities, which decide.
+TEST(RiskEvaluation, ANearTieIsDecidedByTheTermByTermProbabilities) {
+    RiskRequest request = Request("5:10:50,3:10:30,1:80:20", {300, 300, 2400}, "90", "95", "5");
+    const RiskPopulation onePass = RiskPopulationOf(request);
+    request.Settings.Sums = SumRoute::TermByTerm;
+    const RiskPopulation termByTerm = RiskPopulationOf(request);
+    const GroupSamples samples{60, 40, 30};
+    for (int32_t c = 3; c <= 9; ++c) {
+        const double byTerm = EvaluateRiskDesign(termByTerm, samples, c, {0.05, 0.05}).TypeIError;
+        // With alpha at that very value, and a hair either side of it.
+        for (const double alpha : {byTerm, byTerm * (1 + 1e-13), byTerm * (1 - 1e-13)}) {
+            const RiskFigures figures = EvaluateRiskDesign(onePass, samples, c, {alpha, 0.05});
+            EXPECT_EQ(figures.TypeIError, byTerm) << "c " << c;
+            EXPECT_EQ(figures.MeetsAlpha, byTerm <= alpha) << "c " << c;
+        }
+    }
+}
 
 // Totals are tried one by one because the answer is not monotone: here n is
 // found, a larger total misses alpha again, and every smaller one misses
