@@ -26,30 +26,31 @@ SurveyStats::ReactorCountProbs SharedCounts(ProbabilityRule rule, const Diseased
     return {};
 }
 
-ReactorProbs OnePass(ProbabilityRule rule, const DiseasedPopulation& g, int32_t n, int32_t last) {
+// termOf(x) for x = 0..last, asked in turn, as a series gives its terms.
+template <typename TermOf>
+ReactorProbs Terms(int32_t last, TermOf&& termOf) {
     ReactorProbs probs;
-    if (rule == ProbabilityRule::Binomial) {
-        SurveyStats::BinomialTerms terms(n, g.Prev, g.Sens, g.Spec);
-        for (int32_t x = 0; x <= last; ++x) probs.push_back(terms.Next());
-        return probs;
-    }
-    const SurveyStats::ReactorCountProbs shared = SharedCounts(rule, g, n, last);
-    for (int32_t x = 0; x <= last; ++x)
-        probs.push_back(shared.Vouched(x) ? shared.Value(x)
-                                          : GetExtendedProb(g.PopSize, x, g.Prev, n, g.Sens, g.Spec, g.Settings));
+    for (int32_t x = 0; x <= last; ++x) probs.push_back(termOf(x));
     return probs;
 }
 
+ReactorProbs OnePass(ProbabilityRule rule, const DiseasedPopulation& g, int32_t n, int32_t last) {
+    if (rule == ProbabilityRule::Binomial) {
+        SurveyStats::BinomialTerms terms(n, g.Prev, g.Sens, g.Spec);
+        return Terms(last, [&](int32_t) { return terms.Next(); });
+    }
+    const SurveyStats::ReactorCountProbs shared = SharedCounts(rule, g, n, last);
+    return Terms(last, [&](int32_t x) {
+        return shared.Vouched(x) ? shared.Value(x) : GetExtendedProb(g.PopSize, x, g.Prev, n, g.Sens, g.Spec, g.Settings);
+    });
+}
+
 ReactorProbs TermByTerm(ProbabilityRule rule, const DiseasedPopulation& g, int32_t n, int32_t last) {
-    ReactorProbs probs;
     if (rule == ProbabilityRule::Binomial) {
         SurveyStats::BinomProbSeries series(n, g.Prev, g.Sens, g.Spec);
-        for (int32_t x = 0; x <= last; ++x) probs.push_back(series.Next());
-        return probs;
+        return Terms(last, [&](int32_t) { return series.Next(); });
     }
-    for (int32_t x = 0; x <= last; ++x)
-        probs.push_back(GetExtendedProb(g.PopSize, x, g.Prev, n, g.Sens, g.Spec, g.Settings));
-    return probs;
+    return Terms(last, [&](int32_t x) { return GetExtendedProb(g.PopSize, x, g.Prev, n, g.Sens, g.Spec, g.Settings); });
 }
 
 bool Near(Extended value, Extended point) {

@@ -10,16 +10,17 @@
 //       depend on the groups);
 //   n is the answer when T(n, c) <= alpha. A larger c at the same n only
 //       raises T, so no other c can meet alpha where this one does not.
-// Every total below the answer is tried, because neither T nor c is monotone
-// in n (the allocation is not, and c steps up). A group's probabilities are
+// Every total below the answer is tried, because T at that c is not monotone
+// in n: the allocation is not, and each step up of c raises T. A group's probabilities are
 // formed again only when its n_g or min(c, n_g) changed, which, as n grows by
 // one, is most often a single group, and the convolution only from that
 // group on (RiskTypeIErrors.h).
 //
 // Ends with a stop when every total up to the settings' Maximum Sample Size,
 // or every total the finite groups can hold, has been tried; with a failure
-// on an engine error, whose reason names the total it arose at. The caller has refused what RiskChecks.h refuses,
-// including a search whose work would exceed the program's bound (RiskWork.h).
+// on an engine error, whose reason names the total it arose at. The caller
+// has refused what RiskChecks.h refuses, including a search whose work would
+// exceed the program's bound (RiskWork.h).
 
 #include <cstdint>
 #include <string>
