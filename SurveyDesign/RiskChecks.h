@@ -7,11 +7,11 @@
 //   at least one group, each RR > 0, 0 < POP <= 100, 0 <= SAMPLE <= 100
 //   one size per group when sizes are given, each at least 1 and, below the
 //     threshold, within the finite-population formulas
-//   the population percentages: infinite groups, adding up to 100 within
-//     1e-9 % (a billionth of the whole); finite groups, where the sizes give
-//     the shares, each within 0.5 % of the share its size gives, so that a
+//   the population percentages: infinite groups, adding up to 100 within a
+//     billionth of the whole (1e-7 %); finite groups, where the sizes give
+//     the shares, each within half a percentage point of its size's, so that a
 //     percentage rounded to a whole number passes and a mistyped one does not
-//   the sample percentages adding up to 100 within 1e-9 %, when a total is
+//   the sample percentages adding up to 100 within a billionth, when a total is
 //     shared out by them
 //   every EPI_g at most 1
 //   the task: for a search, its work (RiskWork.h); for an evaluation, the
