@@ -37,9 +37,10 @@ constexpr const char* Examples[][2] = {
      "--json",
      "The p values and the conclusion of a survey that found 27 reactors among 398 animals, as "
      "one JSON object."},
-    {"absentia-cli region --sens 90 --spec 95 --herds 40:50,200:300,1000:20 --within-prev 20 "
-     "--herd-prev 2",
-     "How many of a region's herds to sample, and how many animals in each."},
+    {"absentia-cli region --sens 90 --spec 99 --herds 40:50,200:300 --within-prev 20 --herd-prev 5 "
+     "--herd-beta 0.01",
+     "How many herds to sample, and how many animals in each, in a region of 50 herds of 40 "
+     "animals and 300 herds of 200."},
 };
 
 std::string Bold(const std::string& text) { return "\\fB" + RoffText(text) + "\\fR"; }
