@@ -151,7 +151,7 @@ done
 
 # The package as Debian's checker sees it.
 lintian_status=0
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || lintian_status=$?
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || lintian_status=$?
 echo "lintian:"
 cat "$work/lintian.txt"
 check "lintian finds no error" test "$lintian_status" -eq 0
