@@ -18,6 +18,7 @@
 // significand (WideFloat.h) and rounded once (SoftExtendedFunctions.cpp).
 
 #include <bit>
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -32,6 +33,7 @@
 namespace SurveyStats {
 
 __extension__ typedef unsigned __int128 UInt128;
+__extension__ typedef __int128 Int128;
 
 constexpr int CountLeadingZeros(UInt128 x) {
     const auto high = static_cast<uint64_t>(x >> 64);
@@ -92,10 +94,10 @@ public:
     template <std::integral Integer>
     explicit constexpr operator Integer() const;
 
-    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
-    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
-    friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b);
-    friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, b.Negative()); }
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, !b.Negative()); }
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
+    friend SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
     friend constexpr SoftExtended operator-(SoftExtended a) {
         a.signAndExponent_ ^= 0x8000;
         return a;
@@ -144,8 +146,31 @@ private:
         return {significand_ << shift, 1 - shift, Negative()};
     }
 
-    static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract);
-    static constexpr SoftExtended AddSpecial(SoftExtended a, SoftExtended b, bool bNegative);
+    // Each operation has a short path for normal operands with a normal
+    // result, kept inline, and a complete one for every other case.
+    static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
+        return static_cast<uint32_t>(a.ExponentField()) - 1 < MaxExponent - 1 &&
+               static_cast<uint32_t>(b.ExponentField()) - 1 < MaxExponent - 1;
+    }
+    // high:low, high's leading bit set, rounded at high's last bit; exponent >= 1.
+    static constexpr SoftExtended RoundNormal(bool negative, int32_t exponent, uint64_t high, uint64_t low) {
+        const bool up = (low > TopBit) | ((low == TopBit) & ((high & 1) != 0));
+        high += up ? 1 : 0;
+        if (high == 0) {  // 2^64: one place up
+            high = TopBit;
+            ++exponent;
+        }
+        if (exponent >= MaxExponent) return Infinity(negative);
+        return FromFields(negative, static_cast<uint16_t>(exponent), high);
+    }
+    static SoftExtended Add(SoftExtended a, SoftExtended b, bool bNegative);
+    static SoftExtended Multiply(SoftExtended a, SoftExtended b);
+    static SoftExtended Divide(SoftExtended a, SoftExtended b);
+    // Out of line (SoftExtended.cpp), to keep the short paths short.
+    static SoftExtended AddAny(SoftExtended a, SoftExtended b, bool bNegative);
+    static SoftExtended MultiplyAny(SoftExtended a, SoftExtended b);
+    static SoftExtended DivideAny(SoftExtended a, SoftExtended b);
+    static SoftExtended AddSpecial(SoftExtended a, SoftExtended b, bool bNegative);
     static constexpr std::partial_ordering Compare(SoftExtended a, SoftExtended b);
     static constexpr SoftExtended Floor(SoftExtended x);
     static constexpr SoftExtended Frexp(SoftExtended x, int* exponent);
@@ -202,79 +227,101 @@ constexpr SoftExtended SoftExtended::Round(bool negative, int32_t exponent, UInt
     return FromFields(negative, static_cast<uint16_t>(exponent), kept);
 }
 
-constexpr SoftExtended SoftExtended::AddSpecial(SoftExtended a, SoftExtended b, bool bNegative) {
-    if (a.IsNaN()) return a.Quietened();
-    if (b.IsNaN()) return b.Quietened();
-    const bool aInfinite = a.ExponentField() == MaxExponent, bInfinite = b.ExponentField() == MaxExponent;
-    if (aInfinite && bInfinite) return a.Negative() == bNegative ? a : DefaultNaN();
-    if (aInfinite) return a;
-    if (bInfinite) return Infinity(bNegative);
-    // A zero among the operands: the other one, unchanged; two zeros add to
-    // -0 only when both are negative.
-    if (b.IsZero()) return a.IsZero() ? FromFields(a.Negative() && bNegative, 0, 0) : a;
-    return FromFields(bNegative, b.ExponentField(), b.significand_);
+
+// The short paths keep data-dependent choices (which operand is larger, a
+// carry, a normalising shift, rounding up) out of branches, as masks: the
+// processor could not predict them, and a wrong guess costs more than the
+// whole operation.
+inline SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool bNegative) {
+    if (!BothNormal(a, b)) return AddAny(a, b, bNegative);
+    const int32_t ea = a.ExponentField(), eb = b.ExponentField();
+    const uint64_t sa = a.significand_, sb = b.significand_;
+    // All ones when b is the larger in magnitude.
+    const uint64_t bLarger = uint64_t{0} - static_cast<uint64_t>((eb > ea) | ((eb == ea) & (sb > sa)));
+    const uint64_t big = sa ^ ((sa ^ sb) & bLarger), small = sb ^ ((sa ^ sb) & bLarger);
+    const auto bLarger32 = static_cast<int32_t>(bLarger);
+    int32_t exponent = ea ^ ((ea ^ eb) & bLarger32);
+    const int32_t distance = ((ea - eb) ^ bLarger32) - bLarger32;
+    const bool negative = a.Negative() ^ ((a.Negative() ^ bNegative) & (bLarger != 0));
+    // Below a quarter of the larger one's last place the smaller one cannot
+    // move the rounded result; 64 places apart it needs a sticky bit.
+    if (distance >= 64) {
+        if (distance >= 66) return FromFields(negative, static_cast<uint16_t>(exponent), big);
+        return AddAny(a, b, bNegative);
+    }
+    // The smaller significand in line with the larger one, 64 places more: exact.
+    const uint64_t smallHigh = small >> distance;
+    const uint64_t smallLow = (small << 1) << (63 - distance);
+    if (a.Negative() == bNegative) {
+        const uint64_t sum = big + smallHigh;
+        // Carried out: one place up, the bit shifted out kept sticky.
+        const uint64_t carry = sum < big ? 1 : 0;
+        const uint64_t low = (smallLow >> carry) | ((sum << 63) & (uint64_t{0} - carry)) | (smallLow & carry);
+        const uint64_t high = (sum >> carry) | (carry << 63);
+        return RoundNormal(negative, exponent + static_cast<int32_t>(carry), high, low);
+    }
+    uint64_t low = uint64_t{0} - smallLow;
+    uint64_t high = big - smallHigh - (smallLow != 0 ? 1 : 0);
+    if (high == 0) {
+        if (low == 0) return SoftExtended();  // x - x is +0 when rounding to nearest
+        // Only close operands cancel this far; the difference is exact.
+        high = low;
+        low = 0;
+        exponent -= 64;
+    }
+    const int shift = std::countl_zero(high);
+    if (shift >= exponent) return AddAny(a, b, bNegative);  // a denormal result
+    high = (high << shift) | ((low >> 1) >> (63 - shift));
+    low <<= shift;
+    return RoundNormal(negative, exponent - shift, high, low);
 }
 
-constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
-    const bool bNegative = b.Negative() != subtract;
-    if (a.IsSpecial() || b.IsSpecial()) return AddSpecial(a, b, bNegative);
-    Unpacked big = a.Unpack(), small = b.Unpack();
-    small.negative = bNegative;
-    if (big.exponent < small.exponent || (big.exponent == small.exponent && big.significand < small.significand)) {
-        const Unpacked t = big;
-        big = small;
-        small = t;
-    }
-    // 63 places below each significand, the smaller one's excess kept as a
-    // sticky bit: enough for a sum or a difference to round correctly.
-    const UInt128 bigWide = UInt128{big.significand} << 63;
-    const UInt128 smallWide = ShiftRightSticky(UInt128{small.significand} << 63, big.exponent - small.exponent);
-    if (big.negative == small.negative) return Round(big.negative, big.exponent + 1, bigWide + smallWide);
-    const UInt128 difference = bigWide - smallWide;
-    // x - x is +0 when rounding to nearest.
-    if (difference == 0) return SoftExtended();
-    return Round(big.negative, big.exponent + 1, difference);
+inline SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
+    if (!BothNormal(a, b)) return MultiplyAny(a, b);
+    const UInt128 product = UInt128{a.significand_} * b.significand_;
+    auto high = static_cast<uint64_t>(product >> 64), low = static_cast<uint64_t>(product);
+    // The product of two significands has its leading bit at 127 or 126.
+    const uint64_t below = ~high >> 63;
+    high = (high << below) | ((low >> 63) & below);
+    low <<= below;
+    const int32_t exponent = a.ExponentField() + b.ExponentField() - Bias + 1 - static_cast<int32_t>(below);
+    if (exponent < 1) return MultiplyAny(a, b);  // a denormal result
+    return RoundNormal(a.Negative() != b.Negative(), exponent, high, low);
 }
 
-constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
-    const bool negative = a.Negative() != b.Negative();
-    if (a.IsSpecial() || b.IsSpecial()) {
-        if (a.IsNaN()) return a.Quietened();
-        if (b.IsNaN()) return b.Quietened();
-        const bool infinite = a.ExponentField() == SoftExtended::MaxExponent ||
-                              b.ExponentField() == SoftExtended::MaxExponent;
-        if (infinite) return a.IsZero() || b.IsZero() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
-        return SoftExtended::FromFields(negative, 0, 0);
-    }
-    const SoftExtended::Unpacked x = a.Unpack(), y = b.Unpack();
-    const UInt128 product = UInt128{x.significand} * y.significand;
-    return SoftExtended::Round(negative, x.exponent + y.exponent - SoftExtended::Bias + 1, product);
+inline SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
+    if (!BothNormal(a, b)) return DivideAny(a, b);
+    const uint64_t x = a.significand_, y = b.significand_;
+    // A dividend shifted so that the quotient has exactly 64 bits.
+    const int shift = x < y ? 64 : 63;
+    const int32_t exponent = a.ExponentField() - b.ExponentField() + Bias + 63 - shift;
+    if (exponent < 1) return DivideAny(a, b);  // a denormal result
+    const UInt128 dividend = UInt128{x} << shift;
+    // The quotient from a double's estimate, within 2^13 of it, then to the
+    // unit by exact remainders: no 128-bit division, which WebAssembly has
+    // only as a slow library routine.
+    const double estimate = static_cast<double>(x) / static_cast<double>(y) * (shift == 64 ? 0x1p64 : 0x1p63);
+    uint64_t quotient = estimate >= 0x1p64 ? ~uint64_t{0} : static_cast<uint64_t>(estimate);
+    Int128 remainder = static_cast<Int128>(dividend - UInt128{quotient} * y);
+    const auto steps = static_cast<int64_t>(
+        std::floor(static_cast<double>(static_cast<int64_t>(remainder >> 14)) * 0x1p14 / static_cast<double>(y)));
+    quotient += static_cast<uint64_t>(steps);
+    remainder -= static_cast<Int128>(steps) * y;
+    // The estimate of the steps is off by one at most.
+    const bool over = remainder < 0;
+    quotient -= over ? 1 : 0;
+    remainder += over ? y : 0;
+    const bool under = remainder >= y;
+    quotient += under ? 1 : 0;
+    remainder -= under ? y : 0;
+    // The rest against one half: below, at, or above.
+    const auto rest = static_cast<uint64_t>(remainder);
+    const bool halfOrMore = rest >= y - rest;
+    const bool beyondHalf = (halfOrMore ? rest - (y - rest) : rest) != 0;
+    return RoundNormal(a.Negative() != b.Negative(), exponent, quotient,
+                       (halfOrMore ? TopBit : 0) | (beyondHalf ? 1 : 0));
 }
 
-constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
-    const bool negative = a.Negative() != b.Negative();
-    if (a.IsSpecial() || b.IsSpecial()) {
-        if (a.IsNaN()) return a.Quietened();
-        if (b.IsNaN()) return b.Quietened();
-        const bool aInfinite = a.ExponentField() == SoftExtended::MaxExponent;
-        const bool bInfinite = b.ExponentField() == SoftExtended::MaxExponent;
-        if ((aInfinite && bInfinite) || (a.IsZero() && b.IsZero())) return SoftExtended::DefaultNaN();
-        if (aInfinite || b.IsZero()) return SoftExtended::Infinity(negative);
-        return SoftExtended::FromFields(negative, 0, 0);
-    }
-    const SoftExtended::Unpacked x = a.Unpack(), y = b.Unpack();
-    // A dividend shifted so that the quotient has exactly 64 bits; the
-    // remainder then says whether the rest is below, at or above one half.
-    const int shift = x.significand < y.significand ? 64 : 63;
-    const UInt128 dividend = UInt128{x.significand} << shift;
-    const auto quotient = static_cast<uint64_t>(dividend / y.significand);
-    const uint64_t remainder = static_cast<uint64_t>(dividend) - quotient * y.significand;
-    const bool halfOrMore = remainder >= y.significand - remainder;
-    const uint64_t beyondHalf = halfOrMore ? remainder - (y.significand - remainder) : remainder;
-    const UInt128 significand = (UInt128{quotient} << 64) | (halfOrMore ? SoftExtended::TopBit : 0) |
-                                (beyondHalf != 0 ? 1 : 0);
-    return SoftExtended::Round(negative, x.exponent - y.exponent + SoftExtended::Bias + 63 - shift, significand);
-}
 
 constexpr std::partial_ordering SoftExtended::Compare(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
