@@ -2,16 +2,18 @@
 // significand) and rounded once:
 //
 //   e^x       x = n ln2/64 + r, n = 64k + j, |r| <= ln2/128:
-//             e^x = 2^k * 2^(j/64) * sum_{i<=12} r^i/i!
+//             e^x = 2^k * 2^(j/64) * (1 + r + r^2/2 + r^3/6 + r^4 S(r)),  S(r) = sum_{i<8} r^i/(i+4)!
 //   ln x      x = 2^e m, m in [0.75, 1.5), c = a/1024 close to 1/m, u = m c - 1 (exact, |u| <= 2^-7):
-//             ln x = e ln2 - ln c + sum_{i<=16} (-1)^i u^(i+1)/(i+1)
+//             ln x = e ln2 - ln c + u (1 - u/2 + u^2/3 - u^3/4 + u^4 T(u)),  T(u) = sum_{i<12} (-u)^i/(i+5)
 //   ln G(x)   z = x + s >= 16:  ln G(x) = (z - 1/2) ln z - z + ln sqrt(2 pi)
 //                                        + sum_{k<=14} B_2k / (2k (2k-1) z^(2k-1)) - ln(x (x+1) ... (x+s-1))
 //
-// The truncated series are below 2^-118 of their sums, Stirling's below 2^-96
-// absolute. Every constant is computed here from integers once, on first use:
-// ln 2 = 2 atanh(1/3), ln c = 2 atanh((a - 1024)/(a + 1024)),
-// pi = 16 atan(1/5) - 4 atan(1/239), 2^(j/64) from a long series.
+// S and T, whose share of the sum is below 2^-28, are summed in 63-bit fixed
+// point. Each result is within about 2^-86 of its value before its rounding,
+// ln G within 2^-96 absolute (Stirling's series). Every constant is computed
+// here from integers once, on first use: ln 2 = 2 atanh(1/3),
+// ln c = 2 atanh((a - 1024)/(a + 1024)), pi = 16 atan(1/5) - 4 atan(1/239),
+// 2^(j/64) from a long series.
 
 #include <array>
 #include <cmath>
@@ -28,6 +30,14 @@ template <size_t Count>
 WideFloat Horner(const std::array<WideFloat, Count>& coefficients, WideFloat x) {
     WideFloat sum = coefficients[Count - 1];
     for (size_t i = Count - 1; i-- > 0;) sum = sum * x + coefficients[i];
+    return sum;
+}
+
+// sum of coefficients[i] x^i in 63-bit fixed point, |x| < 1.
+template <size_t Count>
+int64_t FixedHorner(const std::array<int64_t, Count>& coefficients, int64_t x) {
+    int64_t sum = coefficients[Count - 1];
+    for (size_t i = Count - 1; i-- > 0;) sum = coefficients[i] + static_cast<int64_t>((Int128{sum} * x) >> 63);
     return sum;
 }
 
@@ -62,9 +72,10 @@ int64_t ReciprocalNumerator(int interval) {
 struct Tables {
     WideFloat ln2;
     WideFloat lnSqrtTwoPi;
-    std::array<WideFloat, 13> expTaylor;  // 1 / i!
+    WideFloat third, sixth;
+    std::array<int64_t, 8> expTail;     // 1 / (i + 4)!, 63-bit fixed point
+    std::array<int64_t, 12> log1pTail;  // 1 / (i + 5), 63-bit fixed point
     std::array<WideFloat, 64> twoToJOver64;
-    std::array<WideFloat, 17> log1pTaylor;  // (-1)^i / (i + 1)
     std::array<WideFloat, Intervals> reciprocal;
     std::array<WideFloat, Intervals> lnReciprocal;
     std::array<WideFloat, 14> stirling;  // B_2k / (2k (2k - 1))
@@ -77,6 +88,20 @@ const Tables& TheTables() {
     return tables;
 }
 
+// e^r for |r| <= 0.0055.
+WideFloat ExpNearZero(const Tables& t, WideFloat r) {
+    const WideFloat r2 = r * r;
+    const WideFloat tail = WideFloat::OfFixed63(FixedHorner(t.expTail, r.ToFixed63()));
+    return WideFloat::One() + r + r2.Scaled(-1) + r2 * r * t.sixth + r2 * r2 * tail;
+}
+
+// ln(1 + u) for |u| <= 2^-7.
+WideFloat Log1pNearZero(const Tables& t, WideFloat u) {
+    const WideFloat u2 = u * u;
+    const WideFloat tail = WideFloat::OfFixed63(FixedHorner(t.log1pTail, (-u).ToFixed63()));
+    return u * (WideFloat::One() - u.Scaled(-1) + u2 * t.third - (u2 * u).Scaled(-2) + u2 * u2 * tail);
+}
+
 WideFloat WideLog(const Tables& t, WideFloat x) {
     // m at or above 1.5 is halved into [0.75, 1).
     const bool halved = (x.significand >> 126) == 3;
@@ -85,8 +110,7 @@ WideFloat WideLog(const Tables& t, WideFloat x) {
     const WideFloat m{x.significand, halved ? -1 : 0, false};
     const size_t i = static_cast<size_t>(interval - FirstInterval);
     const WideFloat u = m * t.reciprocal[i] - WideFloat::One();
-    const WideFloat log1pU = u * Horner(t.log1pTaylor, u);
-    return (WideFloat::OfInteger(e) * t.ln2 - t.lnReciprocal[i]) + log1pU;
+    return (WideFloat::OfInteger(e) * t.ln2 - t.lnReciprocal[i]) + Log1pNearZero(t, u);
 }
 
 // 1 / z for z > 0: Newton's y (2 - m y) on the significand m in [1, 2), from a double.
@@ -119,14 +143,15 @@ Tables::Tables() {
     std::array<WideFloat, 31> longExpTaylor;  // for 2^(j/64), |r| up to ln 2
     longExpTaylor[0] = WideFloat::One();
     for (size_t i = 1; i < longExpTaylor.size(); ++i) longExpTaylor[i] = longExpTaylor[i - 1].DividedBy(i);
-    for (size_t i = 0; i < expTaylor.size(); ++i) expTaylor[i] = longExpTaylor[i];
+    third = WideFloat::Ratio(1, 3);
+    sixth = WideFloat::Ratio(1, 6);
+    for (size_t i = 0; i < expTail.size(); ++i) expTail[i] = longExpTaylor[i + 4].ToFixed63();
+    for (size_t i = 0; i < log1pTail.size(); ++i) log1pTail[i] = WideFloat::Ratio(1, i + 5).ToFixed63();
 
     ln2 = LnOfRatio(2, 1, 45);
     for (size_t j = 0; j < twoToJOver64.size(); ++j)
         twoToJOver64[j] = Horner(longExpTaylor, WideFloat::OfInteger(static_cast<int64_t>(j)) * ln2.Scaled(-6));
 
-    for (size_t i = 0; i < log1pTaylor.size(); ++i)
-        log1pTaylor[i] = WideFloat::Ratio(i % 2 == 0 ? 1 : -1, i + 1);
     for (int i = 0; i < Intervals; ++i) {
         const int64_t a = ReciprocalNumerator(FirstInterval + i);
         reciprocal[i] = WideFloat::Ratio(a, 1024);
@@ -167,7 +192,7 @@ SoftExtended SoftExtended::Exp(SoftExtended x) {
     // n = x 64/ln 2 to the nearest integer; a double's error leaves |r| within 0.0055.
     const auto n = static_cast<int64_t>(std::nearbyint(static_cast<double>(x) * 92.332482616893656));
     const WideFloat r = WideFloat::Of(x) - WideFloat::OfInteger(n) * t.ln2.Scaled(-6);
-    WideFloat y = t.twoToJOver64[static_cast<size_t>(n & 63)] * Horner(t.expTaylor, r);
+    WideFloat y = t.twoToJOver64[static_cast<size_t>(n & 63)] * ExpNearZero(t, r);
     y.exponent += static_cast<int32_t>(n >> 6);
     return y.Rounded();
 }

@@ -46,6 +46,14 @@ struct WideFloat {
     // numerator / denominator, cut after 128 bits (denominator not 0).
     static WideFloat Ratio(int64_t numerator, uint64_t denominator) { return OfInteger(numerator).DividedBy(denominator); }
 
+    // round-towards-zero(value * 2^63), for |value| < 1.
+    int64_t ToFixed63() const {
+        const int32_t shift = 64 - exponent;
+        const auto magnitude = static_cast<int64_t>(shift >= 128 ? 0 : significand >> shift);
+        return negative ? -magnitude : magnitude;
+    }
+    static WideFloat OfFixed63(int64_t value) { return OfInteger(value).Scaled(-63); }
+
     bool IsZero() const { return significand == 0; }
 
     // Rounded once to SoftExtended, overflow and gradual underflow included.
