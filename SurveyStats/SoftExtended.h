@@ -156,11 +156,11 @@ private:
     static constexpr SoftExtended RoundNormal(bool negative, int32_t exponent, uint64_t high, uint64_t low) {
         const bool up = (low > TopBit) | ((low == TopBit) & ((high & 1) != 0));
         high += up ? 1 : 0;
-        if (high == 0) {  // 2^64: one place up
+        if (high == 0) [[unlikely]] {  // 2^64: one place up
             high = TopBit;
             ++exponent;
         }
-        if (exponent >= MaxExponent) return Infinity(negative);
+        if (exponent >= MaxExponent) [[unlikely]] return Infinity(negative);
         return FromFields(negative, static_cast<uint16_t>(exponent), high);
     }
     static SoftExtended Add(SoftExtended a, SoftExtended b, bool bNegative);
@@ -233,7 +233,7 @@ constexpr SoftExtended SoftExtended::Round(bool negative, int32_t exponent, UInt
 // processor could not predict them, and a wrong guess costs more than the
 // whole operation.
 inline SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool bNegative) {
-    if (!BothNormal(a, b)) return AddAny(a, b, bNegative);
+    if (!BothNormal(a, b)) [[unlikely]] return AddAny(a, b, bNegative);
     const int32_t ea = a.ExponentField(), eb = b.ExponentField();
     const uint64_t sa = a.significand_, sb = b.significand_;
     // All ones when b is the larger in magnitude.
@@ -245,7 +245,7 @@ inline SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool bNega
     const bool negative = a.Negative() ^ ((a.Negative() ^ bNegative) & (bLarger != 0));
     // Below a quarter of the larger one's last place the smaller one cannot
     // move the rounded result; 64 places apart it needs a sticky bit.
-    if (distance >= 64) {
+    if (distance >= 64) [[unlikely]] {
         if (distance >= 66) return FromFields(negative, static_cast<uint16_t>(exponent), big);
         return AddAny(a, b, bNegative);
     }
@@ -270,14 +270,14 @@ inline SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool bNega
         exponent -= 64;
     }
     const int shift = std::countl_zero(high);
-    if (shift >= exponent) return AddAny(a, b, bNegative);  // a denormal result
+    if (shift >= exponent) [[unlikely]] return AddAny(a, b, bNegative);  // a denormal result
     high = (high << shift) | ((low >> 1) >> (63 - shift));
     low <<= shift;
     return RoundNormal(negative, exponent - shift, high, low);
 }
 
 inline SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
-    if (!BothNormal(a, b)) return MultiplyAny(a, b);
+    if (!BothNormal(a, b)) [[unlikely]] return MultiplyAny(a, b);
     const UInt128 product = UInt128{a.significand_} * b.significand_;
     auto high = static_cast<uint64_t>(product >> 64), low = static_cast<uint64_t>(product);
     // The product of two significands has its leading bit at 127 or 126.
@@ -285,17 +285,17 @@ inline SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b) {
     high = (high << below) | ((low >> 63) & below);
     low <<= below;
     const int32_t exponent = a.ExponentField() + b.ExponentField() - Bias + 1 - static_cast<int32_t>(below);
-    if (exponent < 1) return MultiplyAny(a, b);  // a denormal result
+    if (exponent < 1) [[unlikely]] return MultiplyAny(a, b);  // a denormal result
     return RoundNormal(a.Negative() != b.Negative(), exponent, high, low);
 }
 
 inline SoftExtended SoftExtended::Divide(SoftExtended a, SoftExtended b) {
-    if (!BothNormal(a, b)) return DivideAny(a, b);
+    if (!BothNormal(a, b)) [[unlikely]] return DivideAny(a, b);
     const uint64_t x = a.significand_, y = b.significand_;
     // A dividend shifted so that the quotient has exactly 64 bits.
     const int shift = x < y ? 64 : 63;
     const int32_t exponent = a.ExponentField() - b.ExponentField() + Bias + 63 - shift;
-    if (exponent < 1) return DivideAny(a, b);  // a denormal result
+    if (exponent < 1) [[unlikely]] return DivideAny(a, b);  // a denormal result
     const UInt128 dividend = UInt128{x} << shift;
     // The quotient from a double's estimate, within 2^13 of it, then to the
     // unit by exact remainders: no 128-bit division, which WebAssembly has
