@@ -127,28 +127,20 @@ void Engine_ModBinomProb_N5000_n1600_x264(benchmark::State& state) {
 }
 BENCHMARK(Engine_ModBinomProb_N5000_n1600_x264)->Unit(benchmark::kMillisecond);
 
-// Simple binomial terms above the log-factorial table, to the bit of
-// BinomProb: a logarithm and an exponential per term.
-void Engine_BinomProbSeries_n100000_2000Terms(benchmark::State& state) {
+// 2000 simple binomial terms of n = 100000, above the log-factorial table.
+template <typename Series>
+void Engine_BinomialTerms(benchmark::State& state) {
     for (auto _ : state) {
-        SurveyStats::BinomProbSeries series(100000, 0.0, 0.8, 0.9);
+        Series series(100000, 0.0, 0.8, 0.9);
         SurveyStats::Extended sum = 0;
         for (int x = 0; x < 2000; ++x) sum = sum + series.Next();
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(Engine_BinomProbSeries_n100000_2000Terms)->Unit(benchmark::kMillisecond);
-
-// The same terms by the ratio recurrence: multiplications and divisions.
-void Engine_BinomialTerms_n100000_2000Terms(benchmark::State& state) {
-    for (auto _ : state) {
-        SurveyStats::BinomialTerms terms(100000, 0.0, 0.8, 0.9);
-        SurveyStats::Extended sum = 0;
-        for (int x = 0; x < 2000; ++x) sum = sum + terms.Next();
-        benchmark::DoNotOptimize(sum);
-    }
-}
-BENCHMARK(Engine_BinomialTerms_n100000_2000Terms)->Unit(benchmark::kMillisecond);
+// To the bit of BinomProb: a logarithm and an exponential per term.
+BENCHMARK_TEMPLATE(Engine_BinomialTerms, SurveyStats::BinomProbSeries)->Unit(benchmark::kMillisecond);
+// By the ratio recurrence: multiplications and divisions.
+BENCHMARK_TEMPLATE(Engine_BinomialTerms, SurveyStats::BinomialTerms)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,54 +28,39 @@ using Limits = std::numeric_limits<SoftExtended>;
 
 using namespace SoftExtendedTest;
 
-struct FunctionCase {
-    const char* what;
-    std::function<SoftExtended()> compute;
-    SoftExtended expected;
-};
-
-void PrintTo(const FunctionCase& c, std::ostream* out) { *out << c.what; }
-
-class SoftExtendedFunctions : public testing::TestWithParam<FunctionCase> {};
-
-TEST_P(SoftExtendedFunctions, GiveTheExpectedBits) {
-    const FunctionCase& c = GetParam();
-    EXPECT_EQ(Bits(c.compute()), Bits(c.expected));
-}
-
 // The constants rounded to 64 bits, to nearest: their hexadecimal expansions
 // (e = 2.b7e151628aed2a6abf7158809cf4f3c7..., ln 2 = 0.b17217f7d1cf79abc9e3...)
 // read off at the 64th bit.
 INSTANTIATE_TEST_SUITE_P(
-    PublishedConstants, SoftExtendedFunctions,
+    PublishedConstants, SoftExtendedBits,
     testing::Values(
-        FunctionCase{"exp(1) = e = 2.718281828459045235360", [] { return exp(SoftExtended(1)); },
+        BitsCase{"exp(1) = e = 2.718281828459045235360", [] { return exp(SoftExtended(1)); },
                      Fields(false, Bias + 1, 0xADF85458A2BB4A9Bull)},
-        FunctionCase{"exp(-1) = 0.3678794411714423215955", [] { return exp(SoftExtended(-1)); },
+        BitsCase{"exp(-1) = 0.3678794411714423215955", [] { return exp(SoftExtended(-1)); },
                      Fields(false, Bias - 2, 0xBC5AB1B16779BE35ull)},
-        FunctionCase{"exp(1/2) = 1.648721270700128146849", [] { return exp(SoftExtended(0.5)); },
+        BitsCase{"exp(1/2) = 1.648721270700128146849", [] { return exp(SoftExtended(0.5)); },
                      Fields(false, Bias, 0xD3094C70F034DE4Cull)},
-        FunctionCase{"exp(100) = 2.688117141816135448412e43", [] { return exp(SoftExtended(100)); },
+        BitsCase{"exp(100) = 2.688117141816135448412e43", [] { return exp(SoftExtended(100)); },
                      Fields(false, Bias + 144, 0x9A4A54D8B8DFA566ull)},
-        FunctionCase{"exp(-100) = 3.720075976020835962960e-44", [] { return exp(SoftExtended(-100)); },
+        BitsCase{"exp(-100) = 3.720075976020835962960e-44", [] { return exp(SoftExtended(-100)); },
                      Fields(false, Bias - 145, 0xD460F8A7157AE57Aull)},
-        FunctionCase{"log(2) = 0.6931471805599453094172", [] { return log(SoftExtended(2)); },
+        BitsCase{"log(2) = 0.6931471805599453094172", [] { return log(SoftExtended(2)); },
                      Fields(false, Bias - 1, 0xB17217F7D1CF79ACull)},
-        FunctionCase{"log(1/2) = -ln 2", [] { return log(SoftExtended(0.5)); }, Fields(true, Bias - 1, 0xB17217F7D1CF79ACull)},
-        FunctionCase{"log(3) = 1.098612288668109691395", [] { return log(SoftExtended(3)); },
+        BitsCase{"log(1/2) = -ln 2", [] { return log(SoftExtended(0.5)); }, Fields(true, Bias - 1, 0xB17217F7D1CF79ACull)},
+        BitsCase{"log(3) = 1.098612288668109691395", [] { return log(SoftExtended(3)); },
                      Fields(false, Bias, 0x8C9F53D5681854BBull)},
-        FunctionCase{"log(10) = 2.302585092994045684018", [] { return log(SoftExtended(10)); },
+        BitsCase{"log(10) = 2.302585092994045684018", [] { return log(SoftExtended(10)); },
                      Fields(false, Bias + 1, 0x935D8DDDAAA8AC17ull)},
-        FunctionCase{"lgamma(1/2) = ln sqrt(pi) = 0.5723649429247000870717", [] { return lgamma(SoftExtended(0.5)); },
+        BitsCase{"lgamma(1/2) = ln sqrt(pi) = 0.5723649429247000870717", [] { return lgamma(SoftExtended(0.5)); },
                      Fields(false, Bias - 1, 0x928682473D0DE85Full)},
-        FunctionCase{"lgamma(3/2) = ln(sqrt(pi)/2) = -0.1207822376352452223455", [] { return lgamma(SoftExtended(1.5)); },
+        BitsCase{"lgamma(3/2) = ln(sqrt(pi)/2) = -0.1207822376352452223455", [] { return lgamma(SoftExtended(1.5)); },
                      Fields(true, Bias - 4, 0xF75CAD84A60C8A69ull)},
-        FunctionCase{"lgamma(3) = ln 2", [] { return lgamma(SoftExtended(3)); }, Fields(false, Bias - 1, 0xB17217F7D1CF79ACull)},
-        FunctionCase{"lgamma(4) = ln 6 = 1.791759469228055000812", [] { return lgamma(SoftExtended(4)); },
+        BitsCase{"lgamma(3) = ln 2", [] { return lgamma(SoftExtended(3)); }, Fields(false, Bias - 1, 0xB17217F7D1CF79ACull)},
+        BitsCase{"lgamma(4) = ln 6 = 1.791759469228055000812", [] { return lgamma(SoftExtended(4)); },
                      Fields(false, Bias, 0xE5585FD151001191ull)},
-        FunctionCase{"lgamma(20) = ln 19! = 39.33988418719949403622", [] { return lgamma(SoftExtended(20)); },
+        BitsCase{"lgamma(20) = ln 19! = 39.33988418719949403622", [] { return lgamma(SoftExtended(20)); },
                      Fields(false, Bias + 5, 0x9D5C0A99B1CC2750ull)},
-        FunctionCase{"lgamma(10001) = ln 10000! = 82108.92783681435345539", [] { return lgamma(SoftExtended(10001)); },
+        BitsCase{"lgamma(10001) = ln 10000! = 82108.92783681435345539", [] { return lgamma(SoftExtended(10001)); },
                      Fields(false, Bias + 16, 0xA05E76C35B52D622ull)}));
 
 // e^x is finite up to ln((2 - 2^-64) 2^16383) = 11356.5234062941439494919...
@@ -86,30 +71,30 @@ const SoftExtended LastFiniteExp = Fields(false, Bias + 13, 0xB17217F7D1CF79ABul
 const SoftExtended LastNonZeroExp = Fields(true, Bias + 13, 0xB21DFE7F09E2BAA9ull);
 
 INSTANTIATE_TEST_SUITE_P(
-    RangeEdges, SoftExtendedFunctions,
+    RangeEdges, SoftExtendedBits,
     testing::Values(
-        FunctionCase{"exp below overflow", [] { return exp(LastFiniteExp) < Limits::max() ? SoftExtended(1) : SoftExtended(0); }, 1},
-        FunctionCase{"exp overflows", [] { return exp(Fields(false, Bias + 13, 0xB17217F7D1CF79ACull)); }, Limits::infinity()},
-        FunctionCase{"exp gives the smallest denormal", [] { return exp(LastNonZeroExp); }, Limits::denorm_min()},
-        FunctionCase{"exp rounds to 0", [] { return exp(Fields(true, Bias + 13, 0xB21DFE7F09E2BAAAull)); }, 0},
-        FunctionCase{"exp(-inf) = 0", [] { return exp(-Limits::infinity()); }, 0},
-        FunctionCase{"exp(inf) = inf", [] { return exp(Limits::infinity()); }, Limits::infinity()},
-        FunctionCase{"exp(-0) = 1", [] { return exp(-SoftExtended(0)); }, 1},
-        FunctionCase{"exp(NaN)", [] { return exp(Limits::quiet_NaN()); }, Limits::quiet_NaN()},
-        FunctionCase{"log(1) = +0", [] { return log(SoftExtended(1)); }, 0},
-        FunctionCase{"log(0) = -inf", [] { return log(SoftExtended(0)); }, -Limits::infinity()},
-        FunctionCase{"log(-0) = -inf", [] { return log(-SoftExtended(0)); }, -Limits::infinity()},
-        FunctionCase{"log(-1) is NaN", [] { return log(SoftExtended(-1)); }, Limits::quiet_NaN()},
-        FunctionCase{"log(inf) = inf", [] { return log(Limits::infinity()); }, Limits::infinity()},
+        BitsCase{"exp below overflow", [] { return exp(LastFiniteExp) < Limits::max() ? SoftExtended(1) : SoftExtended(0); }, 1},
+        BitsCase{"exp overflows", [] { return exp(Fields(false, Bias + 13, 0xB17217F7D1CF79ACull)); }, Limits::infinity()},
+        BitsCase{"exp gives the smallest denormal", [] { return exp(LastNonZeroExp); }, Limits::denorm_min()},
+        BitsCase{"exp rounds to 0", [] { return exp(Fields(true, Bias + 13, 0xB21DFE7F09E2BAAAull)); }, 0},
+        BitsCase{"exp(-inf) = 0", [] { return exp(-Limits::infinity()); }, 0},
+        BitsCase{"exp(inf) = inf", [] { return exp(Limits::infinity()); }, Limits::infinity()},
+        BitsCase{"exp(-0) = 1", [] { return exp(-SoftExtended(0)); }, 1},
+        BitsCase{"exp(NaN)", [] { return exp(Limits::quiet_NaN()); }, Limits::quiet_NaN()},
+        BitsCase{"log(1) = +0", [] { return log(SoftExtended(1)); }, 0},
+        BitsCase{"log(0) = -inf", [] { return log(SoftExtended(0)); }, -Limits::infinity()},
+        BitsCase{"log(-0) = -inf", [] { return log(-SoftExtended(0)); }, -Limits::infinity()},
+        BitsCase{"log(-1) is NaN", [] { return log(SoftExtended(-1)); }, Limits::quiet_NaN()},
+        BitsCase{"log(inf) = inf", [] { return log(Limits::infinity()); }, Limits::infinity()},
         // -16445 ln 2 = -11398.80538430830...
-        FunctionCase{"log of the smallest denormal", [] { return log(Limits::denorm_min()); },
+        BitsCase{"log of the smallest denormal", [] { return log(Limits::denorm_min()); },
                      Fields(true, Bias + 13, 0xB21B38B6AA03736Cull)},
-        FunctionCase{"lgamma(1) = +0", [] { return lgamma(SoftExtended(1)); }, 0},
-        FunctionCase{"lgamma(2) = +0", [] { return lgamma(SoftExtended(2)); }, 0},
-        FunctionCase{"lgamma(0) is a pole", [] { return lgamma(SoftExtended(0)); }, Limits::infinity()},
-        FunctionCase{"lgamma(-3) is a pole", [] { return lgamma(SoftExtended(-3)); }, Limits::infinity()},
-        FunctionCase{"lgamma(-0.5) is not provided", [] { return lgamma(SoftExtended(-0.5)); }, Limits::quiet_NaN()},
-        FunctionCase{"lgamma of the largest number overflows", [] { return lgamma(Limits::max()); }, Limits::infinity()}));
+        BitsCase{"lgamma(1) = +0", [] { return lgamma(SoftExtended(1)); }, 0},
+        BitsCase{"lgamma(2) = +0", [] { return lgamma(SoftExtended(2)); }, 0},
+        BitsCase{"lgamma(0) is a pole", [] { return lgamma(SoftExtended(0)); }, Limits::infinity()},
+        BitsCase{"lgamma(-3) is a pole", [] { return lgamma(SoftExtended(-3)); }, Limits::infinity()},
+        BitsCase{"lgamma(-0.5) is not provided", [] { return lgamma(SoftExtended(-0.5)); }, Limits::quiet_NaN()},
+        BitsCase{"lgamma of the largest number overflows", [] { return lgamma(Limits::max()); }, Limits::infinity()}));
 
 #ifdef ABSENTIA_HAVE_QUADMATH
 

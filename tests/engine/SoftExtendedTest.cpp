@@ -32,106 +32,96 @@ const SoftExtended Ulp = PowerOfTwo(-63);       // of 1
 const SoftExtended HalfUlp = PowerOfTwo(-64);
 const SoftExtended Infinity = Limits::infinity();
 
-struct ArithmeticCase {
-    const char* what;
-    std::function<SoftExtended()> compute;
-    SoftExtended expected;
-};
-
-void PrintTo(const ArithmeticCase& c, std::ostream* out) { *out << c.what; }
-
-class SoftExtendedArithmetic : public testing::TestWithParam<ArithmeticCase> {};
-
-TEST_P(SoftExtendedArithmetic, GivesTheWorkedOutBits) {
-    const ArithmeticCase& c = GetParam();
+TEST_P(SoftExtendedBits, AreTheExpectedOnes) {
+    const BitsCase& c = GetParam();
     EXPECT_EQ(Bits(c.compute()), Bits(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rounding, SoftExtendedArithmetic,
+    Rounding, SoftExtendedBits,
     testing::Values(
         // Halfway cases go to the even significand.
-        ArithmeticCase{"1 + ulp/2 ties to 1", [] { return One + HalfUlp; }, One},
-        ArithmeticCase{"1 + 3 ulp/2 ties to 1 + 2 ulp", [] { return One + 3 * HalfUlp; }, One + 2 * Ulp},
-        ArithmeticCase{"(1 + ulp) + ulp/2 ties up to 1 + 2 ulp", [] { return (One + Ulp) + HalfUlp; }, One + 2 * Ulp},
-        ArithmeticCase{"1 + ulp/2 + a little rounds up", [] { return One + (HalfUlp + PowerOfTwo(-120)); }, One + Ulp},
+        BitsCase{"1 + ulp/2 ties to 1", [] { return One + HalfUlp; }, One},
+        BitsCase{"1 + 3 ulp/2 ties to 1 + 2 ulp", [] { return One + 3 * HalfUlp; }, One + 2 * Ulp},
+        BitsCase{"(1 + ulp) + ulp/2 ties up to 1 + 2 ulp", [] { return (One + Ulp) + HalfUlp; }, One + 2 * Ulp},
+        BitsCase{"1 + ulp/2 + a little rounds up", [] { return One + (HalfUlp + PowerOfTwo(-120)); }, One + Ulp},
         // Below 1 the spacing halves: 1 - ulp/4 is the tie between 1 and 1 - ulp/2.
-        ArithmeticCase{"1 - ulp/4 ties to 1", [] { return One - PowerOfTwo(-65); }, One},
-        ArithmeticCase{"1 - ulp/2 is exact", [] { return One - HalfUlp; }, Fields(false, Bias - 1, ~uint64_t{0})},
-        ArithmeticCase{"1/3", [] { return One / 3; }, Fields(false, Bias - 2, 0xAAAAAAAAAAAAAAABull)},
-        ArithmeticCase{"2/3", [] { return SoftExtended(2) / 3; }, Fields(false, Bias - 1, 0xAAAAAAAAAAAAAAABull)},
+        BitsCase{"1 - ulp/4 ties to 1", [] { return One - PowerOfTwo(-65); }, One},
+        BitsCase{"1 - ulp/2 is exact", [] { return One - HalfUlp; }, Fields(false, Bias - 1, ~uint64_t{0})},
+        BitsCase{"1/3", [] { return One / 3; }, Fields(false, Bias - 2, 0xAAAAAAAAAAAAAAABull)},
+        BitsCase{"2/3", [] { return SoftExtended(2) / 3; }, Fields(false, Bias - 1, 0xAAAAAAAAAAAAAAABull)},
         // 2^128 - 2^65 + 1: just above 2^128 - 2^65, below the halfway point.
-        ArithmeticCase{"(2^64 - 1)^2 rounds down", [] { return SoftExtended(~uint64_t{0}) * SoftExtended(~uint64_t{0}); },
+        BitsCase{"(2^64 - 1)^2 rounds down", [] { return SoftExtended(~uint64_t{0}) * SoftExtended(~uint64_t{0}); },
                        Fields(false, Bias + 127, ~uint64_t{1})},
-        ArithmeticCase{"2^64 - 1 is exact", [] { return SoftExtended(~uint64_t{0}); }, Fields(false, Bias + 63, ~uint64_t{0})},
-        ArithmeticCase{"-2^63 is exact", [] { return SoftExtended(std::numeric_limits<int64_t>::min()); },
+        BitsCase{"2^64 - 1 is exact", [] { return SoftExtended(~uint64_t{0}); }, Fields(false, Bias + 63, ~uint64_t{0})},
+        BitsCase{"-2^63 is exact", [] { return SoftExtended(std::numeric_limits<int64_t>::min()); },
                        Fields(true, Bias + 63, Top)}));
 
 INSTANTIATE_TEST_SUITE_P(
-    ZerosInfinitiesAndNaN, SoftExtendedArithmetic,
-    testing::Values(ArithmeticCase{"x - x is +0", [] { return One / 3 - One / 3; }, SoftExtended(0)},
-                    ArithmeticCase{"-0 + -0 is -0", [] { return -SoftExtended(0) + -SoftExtended(0); }, -SoftExtended(0)},
-                    ArithmeticCase{"+0 + -0 is +0", [] { return SoftExtended(0) + -SoftExtended(0); }, SoftExtended(0)},
-                    ArithmeticCase{"-0 - +0 is -0", [] { return -SoftExtended(0) - SoftExtended(0); }, -SoftExtended(0)},
-                    ArithmeticCase{"-3 * 0 is -0", [] { return SoftExtended(-3) * 0; }, -SoftExtended(0)},
-                    ArithmeticCase{"1 / -0 is -inf", [] { return One / -SoftExtended(0); }, -Infinity},
-                    ArithmeticCase{"0 / 0 is NaN", [] { return SoftExtended(0) / 0; }, Limits::quiet_NaN()},
-                    ArithmeticCase{"inf - inf is NaN", [] { return Infinity - Infinity; }, Limits::quiet_NaN()},
-                    ArithmeticCase{"0 * inf is NaN", [] { return SoftExtended(0) * Infinity; }, Limits::quiet_NaN()},
-                    ArithmeticCase{"inf / inf is NaN", [] { return Infinity / Infinity; }, Limits::quiet_NaN()},
-                    ArithmeticCase{"NaN + 1 is NaN", [] { return Limits::quiet_NaN() + 1; }, Limits::quiet_NaN()},
-                    ArithmeticCase{"5 / inf is +0", [] { return SoftExtended(5) / Infinity; }, SoftExtended(0)},
-                    ArithmeticCase{"max + max overflows", [] { return Limits::max() + Limits::max(); }, Infinity},
-                    ArithmeticCase{"max * -2 overflows", [] { return Limits::max() * -2; }, -Infinity},
-                    ArithmeticCase{"max + ulp/4 of max is max",
+    ZerosInfinitiesAndNaN, SoftExtendedBits,
+    testing::Values(BitsCase{"x - x is +0", [] { return One / 3 - One / 3; }, SoftExtended(0)},
+                    BitsCase{"-0 + -0 is -0", [] { return -SoftExtended(0) + -SoftExtended(0); }, -SoftExtended(0)},
+                    BitsCase{"+0 + -0 is +0", [] { return SoftExtended(0) + -SoftExtended(0); }, SoftExtended(0)},
+                    BitsCase{"-0 - +0 is -0", [] { return -SoftExtended(0) - SoftExtended(0); }, -SoftExtended(0)},
+                    BitsCase{"-3 * 0 is -0", [] { return SoftExtended(-3) * 0; }, -SoftExtended(0)},
+                    BitsCase{"1 / -0 is -inf", [] { return One / -SoftExtended(0); }, -Infinity},
+                    BitsCase{"0 / 0 is NaN", [] { return SoftExtended(0) / 0; }, Limits::quiet_NaN()},
+                    BitsCase{"inf - inf is NaN", [] { return Infinity - Infinity; }, Limits::quiet_NaN()},
+                    BitsCase{"0 * inf is NaN", [] { return SoftExtended(0) * Infinity; }, Limits::quiet_NaN()},
+                    BitsCase{"inf / inf is NaN", [] { return Infinity / Infinity; }, Limits::quiet_NaN()},
+                    BitsCase{"NaN + 1 is NaN", [] { return Limits::quiet_NaN() + 1; }, Limits::quiet_NaN()},
+                    BitsCase{"5 / inf is +0", [] { return SoftExtended(5) / Infinity; }, SoftExtended(0)},
+                    BitsCase{"max + max overflows", [] { return Limits::max() + Limits::max(); }, Infinity},
+                    BitsCase{"max * -2 overflows", [] { return Limits::max() * -2; }, -Infinity},
+                    BitsCase{"max + ulp/4 of max is max",
                                    [] { return Limits::max() + PowerOfTwo(16383 - 65); }, Limits::max()},
                     // max has an odd significand: the tie goes up, to 2^16384.
-                    ArithmeticCase{"max + ulp/2 of max overflows",
+                    BitsCase{"max + ulp/2 of max overflows",
                                    [] { return Limits::max() + PowerOfTwo(16383 - 64); }, Infinity}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Denormals, SoftExtendedArithmetic,
+    Denormals, SoftExtendedBits,
     testing::Values(
-        ArithmeticCase{"smallest normal / 2", [] { return Limits::min() / 2; }, Fields(false, 0, Top >> 1)},
-        ArithmeticCase{"smallest normal - smallest denormal", [] { return Limits::min() - Limits::denorm_min(); },
+        BitsCase{"smallest normal / 2", [] { return Limits::min() / 2; }, Fields(false, 0, Top >> 1)},
+        BitsCase{"smallest normal - smallest denormal", [] { return Limits::min() - Limits::denorm_min(); },
                        Fields(false, 0, Top - 1)},
-        ArithmeticCase{"largest denormal + smallest denormal is normal",
+        BitsCase{"largest denormal + smallest denormal is normal",
                        [] { return Fields(false, 0, Top - 1) + Limits::denorm_min(); }, Limits::min()},
-        ArithmeticCase{"smallest denormal / 2 ties to +0", [] { return Limits::denorm_min() / 2; }, SoftExtended(0)},
-        ArithmeticCase{"-smallest denormal / 2 ties to -0", [] { return -Limits::denorm_min() / 2; }, -SoftExtended(0)},
-        ArithmeticCase{"smallest denormal * 0.75 rounds up", [] { return Limits::denorm_min() * 0.75; }, Limits::denorm_min()},
-        ArithmeticCase{"smallest denormal * 1.5 ties to 2", [] { return Limits::denorm_min() * 1.5; }, Fields(false, 0, 2)},
-        ArithmeticCase{"smallest denormal * 2.5 ties to 2", [] { return Limits::denorm_min() * 2.5; }, Fields(false, 0, 2)},
-        ArithmeticCase{"(1 + ulp) * smallest normal / 2 rounds once",
+        BitsCase{"smallest denormal / 2 ties to +0", [] { return Limits::denorm_min() / 2; }, SoftExtended(0)},
+        BitsCase{"-smallest denormal / 2 ties to -0", [] { return -Limits::denorm_min() / 2; }, -SoftExtended(0)},
+        BitsCase{"smallest denormal * 0.75 rounds up", [] { return Limits::denorm_min() * 0.75; }, Limits::denorm_min()},
+        BitsCase{"smallest denormal * 1.5 ties to 2", [] { return Limits::denorm_min() * 1.5; }, Fields(false, 0, 2)},
+        BitsCase{"smallest denormal * 2.5 ties to 2", [] { return Limits::denorm_min() * 2.5; }, Fields(false, 0, 2)},
+        BitsCase{"(1 + ulp) * smallest normal / 2 rounds once",
                        [] { return (One + Ulp) * Limits::min() / 2; }, Fields(false, 0, Top >> 1)},
-        ArithmeticCase{"denormal * 2^63 is normal again",
+        BitsCase{"denormal * 2^63 is normal again",
                        [] { return Fields(false, 0, 3) * PowerOfTwo(63); }, Fields(false, 2, 3 * (Top >> 1))},
-        ArithmeticCase{"denormal / denormal", [] { return Fields(false, 0, 6) / Fields(false, 0, 4); }, SoftExtended(1.5)},
-        ArithmeticCase{"smallest normal squared is 0", [] { return Limits::min() * Limits::min(); }, SoftExtended(0)},
-        ArithmeticCase{"ldexp(1, -16445) is the smallest denormal", [] { return ldexp(One, -16445); }, Limits::denorm_min()},
-        ArithmeticCase{"ldexp(1, -16446) ties to 0", [] { return ldexp(One, -16446); }, SoftExtended(0)},
-        ArithmeticCase{"ldexp(3, -16446) ties to 2 denormal units", [] { return ldexp(SoftExtended(3), -16446); },
+        BitsCase{"denormal / denormal", [] { return Fields(false, 0, 6) / Fields(false, 0, 4); }, SoftExtended(1.5)},
+        BitsCase{"smallest normal squared is 0", [] { return Limits::min() * Limits::min(); }, SoftExtended(0)},
+        BitsCase{"ldexp(1, -16445) is the smallest denormal", [] { return ldexp(One, -16445); }, Limits::denorm_min()},
+        BitsCase{"ldexp(1, -16446) ties to 0", [] { return ldexp(One, -16446); }, SoftExtended(0)},
+        BitsCase{"ldexp(3, -16446) ties to 2 denormal units", [] { return ldexp(SoftExtended(3), -16446); },
                        Fields(false, 0, 2)},
-        ArithmeticCase{"ldexp(1, 16384) overflows", [] { return ldexp(One, 16384); }, Infinity},
-        ArithmeticCase{"frexp of the smallest denormal", [] {
+        BitsCase{"ldexp(1, 16384) overflows", [] { return ldexp(One, 16384); }, Infinity},
+        BitsCase{"frexp of the smallest denormal", [] {
                            int twos = 0;
                            const SoftExtended fraction = frexp(Limits::denorm_min(), &twos);
                            return twos == -16444 ? fraction : SoftExtended(twos);
                        }, SoftExtended(0.5)}));
 
 INSTANTIATE_TEST_SUITE_P(
-    FloorAndConversions, SoftExtendedArithmetic,
-    testing::Values(ArithmeticCase{"floor(-0.5) is -1", [] { return floor(SoftExtended(-0.5)); }, SoftExtended(-1)},
-                    ArithmeticCase{"floor(0.5) is +0", [] { return floor(SoftExtended(0.5)); }, SoftExtended(0)},
-                    ArithmeticCase{"floor(-0) is -0", [] { return floor(-SoftExtended(0)); }, -SoftExtended(0)},
-                    ArithmeticCase{"floor(-3) is -3", [] { return floor(SoftExtended(-3)); }, SoftExtended(-3)},
-                    ArithmeticCase{"floor(2^63 + 1) is itself", [] { return floor(PowerOfTwo(63) + 1); },
+    FloorAndConversions, SoftExtendedBits,
+    testing::Values(BitsCase{"floor(-0.5) is -1", [] { return floor(SoftExtended(-0.5)); }, SoftExtended(-1)},
+                    BitsCase{"floor(0.5) is +0", [] { return floor(SoftExtended(0.5)); }, SoftExtended(0)},
+                    BitsCase{"floor(-0) is -0", [] { return floor(-SoftExtended(0)); }, -SoftExtended(0)},
+                    BitsCase{"floor(-3) is -3", [] { return floor(SoftExtended(-3)); }, SoftExtended(-3)},
+                    BitsCase{"floor(2^63 + 1) is itself", [] { return floor(PowerOfTwo(63) + 1); },
                                    Fields(false, Bias + 63, Top + 1)},
-                    ArithmeticCase{"floor(-(2^62 + 0.5))", [] { return floor(-(PowerOfTwo(62) + 0.5)); },
+                    BitsCase{"floor(-(2^62 + 0.5))", [] { return floor(-(PowerOfTwo(62) + 0.5)); },
                                    Fields(true, Bias + 62, Top + 2)},
-                    ArithmeticCase{"the smallest double denormal", [] { return SoftExtended(std::ldexp(1.0, -1074)); },
+                    BitsCase{"the smallest double denormal", [] { return SoftExtended(std::ldexp(1.0, -1074)); },
                                    PowerOfTwo(-1074)},
-                    ArithmeticCase{"the largest double", [] { return SoftExtended(std::numeric_limits<double>::max()); },
+                    BitsCase{"the largest double", [] { return SoftExtended(std::numeric_limits<double>::max()); },
                                    Fields(false, Bias + 1023, ~uint64_t{0} << 11)}));
 
 struct ToDoubleCase {
