@@ -12,10 +12,11 @@
 // +, -, *, /, the comparisons and the conversions round once, to the nearest
 // with ties to even, and denormalise a result below 2^-16382 before rounding
 // it (gradual underflow): the x87's arithmetic with its exceptions masked, so
-// that on x86-64 they give the bits long double gives. NaN payloads are not
-// copied: an invalid operation gives the x87's default NaN, a NaN operand
-// comes out quietened. exp, log and lgamma are evaluated with a 128-bit
-// significand (WideFloat.h) and rounded once (SoftExtendedFunctions.cpp).
+// that on x86-64 they give the bits long double gives. Only NaNs may differ
+// in their payload: an invalid operation gives the x87's default NaN and a
+// NaN operand comes out quietened, but of two NaN operands the first is
+// kept. exp, log and lgamma are evaluated with a 128-bit significand
+// (WideFloat.h) and rounded once (SoftExtendedFunctions.cpp).
 
 #include <bit>
 #include <cmath>
@@ -163,6 +164,7 @@ private:
         if (exponent >= MaxExponent) [[unlikely]] return Infinity(negative);
         return FromFields(negative, static_cast<uint16_t>(exponent), high);
     }
+    // a + b with b's sign taken as bNegative: its own for +, flipped for -.
     static SoftExtended Add(SoftExtended a, SoftExtended b, bool bNegative);
     static SoftExtended Multiply(SoftExtended a, SoftExtended b);
     static SoftExtended Divide(SoftExtended a, SoftExtended b);
