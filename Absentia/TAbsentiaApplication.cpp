@@ -1,5 +1,6 @@
 #include "TAbsentiaApplication.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -8,6 +9,11 @@ TAbsentiaApplication::TAbsentiaApplication(int& argc, char** argv) : QApplicatio
     // The title is the name on the task bar and the caption of the error box.
     // (Not the display name, which Qt would append to every window caption.)
     setApplicationName(ApplicationTitle);
+    setApplicationVersion(ABSENTIA_VERSION);
+    // Ties the windows to the installed desktop entry and its icon (none
+    // when the program runs from its build folder).
+    setDesktopFileName(ABSENTIA_APP_ID);
+    setWindowIcon(QIcon::fromTheme("absentia"));
     setStyle("Fusion");
 }
 

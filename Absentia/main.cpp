@@ -1,11 +1,24 @@
 // Absentia: sample sizes and analyses for surveys that show a population is
 // free from a disease when the test is imperfect.
 
+#include <iostream>
+
 #include "AbsentiaWindows.h"
+#include "ProgramArguments.h"
 #include "TAbsentiaApplication.h"
 #include "TAbsentiaMainForm.h"
 
 int main(int argc, char** argv) {
+    switch (ReadProgramRequest(argc, argv)) {
+        case ProgramRequest::PrintVersion:
+            std::cout << "absentia " << ABSENTIA_VERSION << '\n';
+            return 0;
+        case ProgramRequest::PrintHelp:
+            std::cout << ProgramHelpText();
+            return 0;
+        case ProgramRequest::Start:
+            break;
+    }
     TAbsentiaApplication application(argc, argv);
     CreateAbsentiaWindows();
     // The main window is the one whose closing ends the program; the results

@@ -1,7 +1,10 @@
 #include "THelpWindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QUrl>
@@ -38,8 +41,15 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     TopicBrowser->setObjectName("TopicBrowser");
     TopicBrowser->setOpenLinks(true);
 
+    AboutButton = new QPushButton("About Absentia…", this);
+    AboutButton->setObjectName("AboutButton");
+    connect(AboutButton, &QPushButton::clicked, this, &THelpWindow::ShowAbout);
+
+    auto* contents = new QVBoxLayout;
+    contents->addWidget(ContentsList, 1);
+    contents->addWidget(AboutButton);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(ContentsList);
+    layout->addLayout(contents);
     layout->addWidget(TopicBrowser, 1);
 
     connect(ContentsList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -57,6 +67,20 @@ bool THelpWindow::ShowTopic(const QString& keyword) {
     raise();
     activateWindow();
     return true;
+}
+
+void THelpWindow::ShowAbout() {
+    QMessageBox box(QMessageBox::NoIcon, "About Absentia",
+                    QString("<h3>Absentia</h3><p>Version %1</p>"
+                            "<p>Sample sizes and analyses of surveys that show a population of "
+                            "animals is free from a disease when the diagnostic test is "
+                            "imperfect.</p><p>The same calculations run on the command line "
+                            "with <tt>absentia-cli</tt>.</p><p>Built with Qt %2.</p>")
+                        .arg(QApplication::applicationVersion(), QT_VERSION_STR),
+                    QMessageBox::Ok, this);
+    box.setObjectName("AboutBox");
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.exec();
 }
 
 QString THelpWindow::CurrentKeyword() const {

@@ -1,10 +1,12 @@
 #pragma once
 // The help window: a contents list of the topics beside a browser that shows
-// the chosen topic. The pages are built into the program.
+// the chosen topic, and under the list the About button, which shows the
+// program's version. The pages are built into the program.
 
 #include <QWidget>
 
 class QListWidget;
+class QPushButton;
 class QTextBrowser;
 
 class THelpWindow : public QWidget {
@@ -20,6 +22,10 @@ public:
 
     QListWidget* ContentsList;
     QTextBrowser* TopicBrowser;
+    QPushButton* AboutButton;
+
+    // The About box: the program's name, version and purpose.
+    void ShowAbout();
 
 private:
     void SelectTopicOfPage(const QUrl& page);

@@ -5,9 +5,6 @@
 
 namespace Absentia {
 
-namespace {
-
-
 std::string PrevalenceRefusal(const std::string& text,
                               const NumberHelpers::RealConversion& converted) {
     std::string reason = ConversionRefusal(FieldLabels::Prevalence, text, converted);
@@ -15,6 +12,8 @@ std::string PrevalenceRefusal(const std::string& text,
         reason = std::string(FieldLabels::Prevalence) + ": must be above 0 and at most 100";
     return reason;
 }
+
+namespace {
 
 std::string ErrorLevelRefusal(const char* label, const std::string& text) {
     const NumberHelpers::RealConversion converted = NumberHelpers::ConvertReal(text);

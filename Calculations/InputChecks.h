@@ -62,6 +62,9 @@ std::string ConversionRefusal(const char* label, const std::string& text,
 std::string PercentageRefusal(const char* label, const std::string& text,
                               const NumberHelpers::RealConversion& converted);
 
+// The design prevalence: a number in (0, 100].
+std::string PrevalenceRefusal(const std::string& text, const NumberHelpers::RealConversion& converted);
+
 // Sensitivity and specificity in [0, 100], prevalence in (0, 100], each a number.
 std::string PercentagesRefusal(const TypedPercentages& typed);
 

@@ -30,16 +30,16 @@ Extended BinomProbSeries::ByCachedLogs(int64_t x) {
     // The falling part and the logarithms 1..x advance with every x, so that
     // term x finds those of x - 1 (x < n here whenever they are read).
     if (x >= 1 && x < n_) {
-        falling_ = falling_ + std::log(static_cast<Extended>(n_ - x + 1));
-        lnOf_.push_back(std::log(static_cast<Extended>(x)));
+        falling_ = falling_ + Ln(static_cast<Extended>(n_ - x + 1));
+        lnOf_.push_back(Ln(static_cast<Extended>(x)));
     }
-    if (x > n_) return 0.0L;
+    if (x > n_) return 0;
     if (!logsOfAPTaken_) {
         const Extended p = P_, se = Se_, sp = Sp_;
-        const Extended ap = p * se + (1.0L - p) * (1.0L - sp);
+        const Extended ap = p * se + (1 - p) * (1 - sp);
         // In BinomProb's order: ln AP raises before ln(1 - AP).
         lnAP_ = CheckedLn(ap);
-        lnNotAP_ = CheckedLn(1.0L - ap);
+        lnNotAP_ = CheckedLn(1 - ap);
         logsOfAPTaken_ = true;
     }
     Extended l = static_cast<Extended>(x) * lnAP_;
@@ -49,7 +49,7 @@ Extended BinomProbSeries::ByCachedLogs(int64_t x) {
 }
 
 Extended BinomProbSeries::LnCombinOf(int64_t x) const {
-    if (x >= n_ || x <= 0) return 0.0L;
+    if (x >= n_ || x <= 0) return 0;
     Extended s = falling_;
     for (int64_t i = 1; i <= x; ++i) s = s - lnOf_[static_cast<size_t>(i)];
     return s;

@@ -33,9 +33,9 @@ private:
     int64_t x_ = 0;
     bool byCachedLogs_;
     bool logsOfAPTaken_ = false;
-    Extended lnAP_ = 0.0L;
-    Extended lnNotAP_ = 0.0L;
-    Extended falling_ = 0.0L;        // ln n + ... + ln(n - x + 1), as LnCombin adds them
+    Extended lnAP_ = 0;
+    Extended lnNotAP_ = 0;
+    Extended falling_ = 0;           // ln n + ... + ln(n - x + 1), as LnCombin adds them
     std::vector<Extended> lnOf_{0};  // lnOf_[i] = ln i; index 0 unused
 };
 

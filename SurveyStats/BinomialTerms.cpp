@@ -22,7 +22,7 @@ bool IsCorner(double P, double Se, double Sp) {
 }
 
 Extended TrustedFloor() {
-    static const Extended floor = std::exp(TrustedLnFloor);
+    static const Extended floor = Exp(TrustedLnFloor);
     return floor;
 }
 
@@ -39,8 +39,8 @@ Extended BinomialTerms::Next() {
         byRatio_ = n_ > LnFactSize && !IsCorner(P_, Se_, Sp_) && term_ >= TrustedFloor();
         if (byRatio_) {
             const Extended p = P_, se = Se_, sp = Sp_;
-            const Extended ap = p * se + (1.0L - p) * (1.0L - sp);
-            oddsRatio_ = ap / (1.0L - ap);
+            const Extended ap = p * se + (1 - p) * (1 - sp);
+            oddsRatio_ = ap / (1 - ap);
         }
         return term_;
     }

@@ -14,7 +14,7 @@ namespace SurveyStats {
 Extended HyperProb(int32_t N, int32_t D, int32_t x, int32_t n) {
     const int64_t healthy = int64_t{N} - D;
     // x diseased units cannot be drawn, or the n - x healthy ones cannot.
-    if (x > D || int64_t{n} - x > healthy || x > n) return 0.0L;
+    if (x > D || int64_t{n} - x > healthy || x > n) return 0;
     const Extended drawn = LnCombin(D, x) + LnCombin(static_cast<int32_t>(healthy), static_cast<int32_t>(int64_t{n} - x));
     return SafeExp(drawn - LnCombin(N, n));
 }
@@ -22,8 +22,8 @@ Extended HyperProb(int32_t N, int32_t D, int32_t x, int32_t n) {
 Extended HyperZeroProb(int32_t N, int32_t D, int32_t n) {
     const int64_t healthy = int64_t{N} - D;
     // More units sampled than healthy ones exist: a diseased one is certain.
-    if (n > healthy) return 0.0L;
-    Extended s = 0.0L;
+    if (n > healthy) return 0;
+    Extended s = 0;
     for (int64_t i = 1; i <= n; ++i) {
         const Extended ratio = CheckedDivide(static_cast<Extended>(healthy - i + 1),
                                              static_cast<Extended>(int64_t{N} - i + 1));

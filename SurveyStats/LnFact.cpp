@@ -26,10 +26,10 @@ namespace {
 // Each entry adds ln i to the previous one, rounded once per step, so the
 // table is the same partial-sum sequence on every run.
 void FillLnFact() {
-    Extended s = 0.0L;
-    LnFact[0] = 0.0L;  // never read: LnCombin only asks for 1..n
+    Extended s = 0;
+    LnFact[0] = 0;  // never read: LnCombin only asks for 1..n
     for (int32_t i = 1; i <= LnFactSize; ++i) {
-        s = s + std::log(static_cast<Extended>(i));
+        s = s + Ln(static_cast<Extended>(i));
         LnFact[i] = s;
     }
 }
@@ -43,9 +43,9 @@ __attribute__((init_priority(101))) const LnFactFiller lnFactFiller;
 
 // Beyond the table: k falling factors from n downwards, then k divisors.
 Extended LnCombinByLoops(int32_t n, int32_t k) {
-    Extended s = 0.0L;
-    for (int32_t i = n; i >= n - k + 1; --i) s = s + std::log(static_cast<Extended>(i));
-    for (int32_t i = 1; i <= k; ++i) s = s - std::log(static_cast<Extended>(i));
+    Extended s = 0;
+    for (int32_t i = n; i >= n - k + 1; --i) s = s + Ln(static_cast<Extended>(i));
+    for (int32_t i = 1; i <= k; ++i) s = s - Ln(static_cast<Extended>(i));
     return s;
 }
 
@@ -53,42 +53,42 @@ Extended LnCombinByLoops(int32_t n, int32_t k) {
 
 Extended LnCombin(int32_t n, int32_t k) {
     // C(n, 0) = C(n, n) = 1; k outside 0..n is answered the same way.
-    if (k >= n || k <= 0) return 0.0L;
+    if (k >= n || k <= 0) return 0;
     // 0 < k < n here, so n <= 10000 keeps all three indices in the table.
     if (n <= LnFactSize) return LnFact[n] - LnFact[k] - LnFact[n - k];
     return LnCombinByLoops(n, k);
 }
 
 Extended CheckedLn(Extended x) {
-    if (std::isnan(x) || x < 0.0L) throw EInvalidOp();
-    if (x == 0.0L) throw EZeroDivide();
+    if (IsNaN(x) || x < 0) throw EInvalidOp();
+    if (x == 0) throw EZeroDivide();
     // ln(+inf) would carry an infinity into the sums.
-    if (std::isinf(x)) throw EOverflow();
-    return std::log(x);
+    if (IsInfinite(x)) throw EOverflow();
+    return Ln(x);
 }
 
 Extended CheckedExp(Extended x) {
-    if (std::isnan(x)) throw EInvalidOp();
-    const Extended y = std::exp(x);
-    if (std::isinf(y)) throw EOverflow();
+    if (IsNaN(x)) throw EInvalidOp();
+    const Extended y = Exp(x);
+    if (IsInfinite(y)) throw EOverflow();
     return y;  // may be denormal, or 0 below half the smallest denormal
 }
 
 Extended SafeExp(Extended x) {
     const Extended y = CheckedExp(x);
     // A probability that is exactly 0 in extended precision is not an answer.
-    if (y == 0.0L) throw EUnderflow(SafeExpUnderflowMessage);
+    if (y == 0) throw EUnderflow(SafeExpUnderflowMessage);
     return y;
 }
 
 Extended CheckedDivide(Extended dividend, Extended divisor) {
-    if (std::isnan(dividend) || std::isnan(divisor)) throw EInvalidOp();
-    if (divisor == 0.0L) {
-        if (dividend == 0.0L) throw EInvalidOp();
+    if (IsNaN(dividend) || IsNaN(divisor)) throw EInvalidOp();
+    if (divisor == 0) {
+        if (dividend == 0) throw EInvalidOp();
         throw EZeroDivide();
     }
     const Extended quotient = dividend / divisor;
-    if (std::isinf(quotient)) throw EOverflow();
+    if (IsInfinite(quotient)) throw EOverflow();
     return quotient;
 }
 

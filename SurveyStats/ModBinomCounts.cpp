@@ -25,21 +25,21 @@ namespace {
 // A running product kept as mantissa x 2^twos, so that it neither overflows
 // nor underflows over thousands of factors.
 struct ScaledProduct {
-    Extended mantissa = 1.0L;
+    Extended mantissa = 1;
     int64_t twos = 0;
 
     void Multiply(Extended factor) {
         mantissa = mantissa * factor;
         // One factor lies between 2^-64 and 2^32 here, so a check against
         // these bounds after each factor keeps the mantissa in range.
-        static const Extended high = std::ldexp(1.0L, 8000), low = std::ldexp(1.0L, -8000);
+        static const Extended high = TimesPowerOfTwo(1, 8000), low = TimesPowerOfTwo(1, -8000);
         if (mantissa > high || mantissa < low) {
             int exponent = 0;
-            mantissa = std::frexp(mantissa, &exponent);
+            mantissa = FractionAndExponent(mantissa, &exponent);
             twos += exponent;
         }
     }
-    Extended Ln() const { return std::log(mantissa) + twos * std::numbers::ln2_v<Extended>; }
+    Extended Ln() const { return SurveyStats::Ln(mantissa) + twos * std::numbers::ln2_v<Extended>; }
 };
 
 // The chance that a diseased and a healthy unit show one kind of result.
@@ -49,8 +49,8 @@ struct Shows {
 };
 
 struct Walker {
-    Extended a = 0.0L;  // expected diseased units drawn
-    Extended b = 0.0L;  // expected healthy units drawn
+    Extended a = 0;  // expected diseased units drawn
+    Extended b = 0;  // expected healthy units drawn
     ScaledProduct unscaled;  // prod of P W over the steps taken
 
     // One step, with the same updates and carries as TakeStep. Q = P W is
@@ -59,7 +59,7 @@ struct Walker {
         const Extended diseasedPart = shows.ifDiseased * (pools.Diseased - a);
         const Extended healthyPart = shows.ifHealthy * (pools.Healthy - b);
         const Extended q = diseasedPart + healthyPart;
-        const Extended perQ = 1.0L / q;
+        const Extended perQ = 1 / q;
         AddDrawnUnit(a, b, diseasedPart * perQ, healthyPart * perQ, pools);
         unscaled.Multiply(q);
     }
@@ -106,8 +106,8 @@ class SharedWalks {
 public:
     SharedWalks(int32_t N, int32_t D, double Se, double Sp)
         : pools_(WalkPools::Of(N, D)),
-          reactor_{static_cast<Extended>(Se), 1.0L - static_cast<Extended>(Sp)},
-          nonReactor_{1.0L - static_cast<Extended>(Se), static_cast<Extended>(Sp)} {}
+          reactor_{static_cast<Extended>(Se), 1 - static_cast<Extended>(Sp)},
+          nonReactor_{1 - static_cast<Extended>(Se), static_cast<Extended>(Sp)} {}
 
     // Walks members (sorted by cycles) from one start; calls done(x, walker).
     template <typename Done>
@@ -169,7 +169,7 @@ ReactorCountProbs ModBinomProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, 
         walks.WalkGroup(members, [&](int32_t x, const Walker& w) {
             const Extended lnProb = LnCombin(n, x) + (w.unscaled.Ln() - lnUnitsLeft);
             // Near the bottom of the range ModBinomProb's own answer is due.
-            if (lnProb > TrustedLnFloor) probs.Set(x, std::exp(lnProb));
+            if (lnProb > TrustedLnFloor) probs.Set(x, Exp(lnProb));
         });
     }
     return probs;

@@ -12,12 +12,12 @@ namespace SurveyStats {
 Extended ModBinomProb(int32_t N, int32_t D, int32_t x, int32_t n, double Se, double Sp) {
     // A count outside 0..n is impossible, and answered before anything (a
     // negative one would otherwise walk some 2^31 steps).
-    if (x < 0 || x > n) return 0.0L;
+    if (x < 0 || x > n) return 0;
     const WalkPopulation population{N, D, Se, Sp};
     WalkState state;
     ForEachStep(x, n, [&](bool reactor) { TakeStep(state, population, reactor); });
     // One impossible step makes the whole order impossible.
-    if (state.impossible) return 0.0L;
+    if (state.impossible) return 0;
     // S = 0 (every step certain) needs no special case: C(n, x) e^0.
     return SafeExp(LnCombin(n, x) + state.lnProb);
 }

@@ -44,17 +44,17 @@ WalkPlan PlanWalk(int32_t x, int32_t n) {
 void TakeStep(WalkState& state, const WalkPopulation& population, bool reactor) {
     const Extended unitsLeft = static_cast<Extended>(int64_t{population.N} - state.k + 1);
     const WalkPools pools = WalkPools::Of(population.N, population.D);
-    const Extended showsIfDiseased = reactor ? population.Se : 1.0L - population.Se;
-    const Extended showsIfHealthy = reactor ? 1.0L - population.Sp : population.Sp;
+    const Extended showsIfDiseased = reactor ? population.Se : 1 - population.Se;
+    const Extended showsIfHealthy = reactor ? 1 - population.Sp : population.Sp;
 
     const Extended pd = CheckedDivide(showsIfDiseased * (pools.Diseased - state.a), unitsLeft);
     const Extended pn = CheckedDivide(showsIfHealthy * (pools.Healthy - state.b), unitsLeft);
     const Extended p = pd + pn;
 
     // A result impossible under the expected make-up moves nothing.
-    if (p != 0.0L) AddDrawnUnit(state.a, state.b, CheckedDivide(pd, p), CheckedDivide(pn, p), pools);
+    if (p != 0) AddDrawnUnit(state.a, state.b, CheckedDivide(pd, p), CheckedDivide(pn, p), pools);
     state.k = state.k + 1;
-    if (p == 0.0L) {
+    if (p == 0) {
         state.impossible = true;  // the walk's probability is 0; ln 0 is not taken
     } else {
         state.lnProb = state.lnProb + CheckedLn(p);

@@ -102,11 +102,11 @@ inline void AddDrawnUnit(Extended& a, Extended& b, Extended diseasedShare, Exten
 }
 
 struct WalkState {
-    Extended a = 0.0L;       // expected diseased units drawn so far
-    Extended b = 0.0L;       // expected non-diseased units drawn so far
-    int64_t k = 1;           // ordinal of the unit about to be drawn (64-bit: n may be INT32_MAX)
-    Extended lnProb = 0.0L;  // sum of ln P over the possible steps
-    bool impossible = false; // some step had probability exactly 0
+    Extended a = 0;           // expected diseased units drawn so far
+    Extended b = 0;           // expected non-diseased units drawn so far
+    int64_t k = 1;            // ordinal of the unit about to be drawn (64-bit: n may be INT32_MAX)
+    Extended lnProb = 0;      // sum of ln P over the possible steps
+    bool impossible = false;  // some step had probability exactly 0
 };
 
 // One draw showing a reactor (or a non-reactor) result.

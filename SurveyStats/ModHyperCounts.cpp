@@ -41,20 +41,20 @@ void MultiplyByUnit(Coefficients& poly, UnitFactor f) {
 // which the running sums of the log-factorial table (up to 2.4e-13 off) are
 // not.
 Coefficients UnitPower(UnitFactor f, int32_t m, int32_t last) {
-    Coefficients poly(static_cast<size_t>(last) + 1, 0.0L);
-    if (f.slope == 0.0L) {
-        poly[0] = 1.0L;
+    Coefficients poly(static_cast<size_t>(last) + 1, Extended{0});
+    if (f.slope == 0) {
+        poly[0] = 1;
         return poly;
     }
-    if (f.constant == 0.0L) {
-        if (m <= last) poly[m] = 1.0L;
+    if (f.constant == 0) {
+        if (m <= last) poly[m] = 1;
         return poly;
     }
     const int32_t mode = static_cast<int32_t>(
-        std::min<Extended>(std::floor((m + 1.0L) * f.slope), static_cast<Extended>(m)));
-    const Extended lnChoose = std::lgamma(m + 1.0L) - std::lgamma(mode + 1.0L) -
-                              std::lgamma(static_cast<Extended>(m - mode) + 1.0L);
-    Extended atPeak = std::exp(lnChoose + mode * std::log(f.slope) + (m - mode) * std::log(f.constant));
+        std::min<Extended>(Floor((m + Extended{1}) * f.slope), static_cast<Extended>(m)));
+    const Extended lnChoose = LnGamma(m + Extended{1}) - LnGamma(mode + Extended{1}) -
+                              LnGamma(static_cast<Extended>(m - mode) + 1);
+    Extended atPeak = Exp(lnChoose + mode * Ln(f.slope) + (m - mode) * Ln(f.constant));
     const Extended odds = f.slope / f.constant;
     const auto below = [&](Extended value, int32_t k) {
         return value * (static_cast<Extended>(k) / static_cast<Extended>(m - k + 1)) / odds;
@@ -72,7 +72,7 @@ Coefficients UnitPower(UnitFactor f, int32_t m, int32_t last) {
 // H(i) = C(D, i) C(N - D, n - i) / C(N, n), from the same log-factorials the
 // term-by-term sum reads, so that both carry the same table rounding.
 Extended DrawProb(int32_t N, int32_t D, int32_t n, int32_t i) {
-    return std::exp(LnCombin(D, i) + LnCombin(N - D, n - i) - LnCombin(N, n));
+    return Exp(LnCombin(D, i) + LnCombin(N - D, n - i) - LnCombin(N, n));
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ ReactorCountProbs ModHyperProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, 
     const auto lo = static_cast<int32_t>(draw.FewestDiseased());
     const auto hi = static_cast<int32_t>(draw.MostDiseased());
     const Extended se = Se, sp = Sp;
-    const UnitFactor diseased{1.0L - se, se};
-    const UnitFactor healthy{sp, 1.0L - sp};
+    const UnitFactor diseased{1 - se, se};
+    const UnitFactor healthy{sp, 1 - sp};
 
     // B = T^lo F^(n - hi): the larger power in closed form, the smaller one
     // unit by unit (at most min(n, D) units).
@@ -118,7 +118,7 @@ ReactorCountProbs ModHyperProbsUpTo(int32_t N, int32_t D, int32_t n, int32_t c, 
     // bottom of the range its own (possibly failing) answer is the one due.
     ReactorCountProbs probs(last);
     for (int32_t x = 0; x <= last; ++x) {
-        if (std::log(sum[x]) - LnCombin(n, x) > TrustedLnFloor) probs.Set(x, sum[x]);
+        if (Ln(sum[x]) - LnCombin(n, x) > TrustedLnFloor) probs.Set(x, sum[x]);
     }
     return probs;
 }

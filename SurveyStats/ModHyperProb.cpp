@@ -51,7 +51,7 @@ public:
     // C(n, x) times the sum; 0 when no pair was admissible. EUnderflow only
     // when the probability itself is below the extended range.
     Extended Probability(int64_t n, int64_t x) const {
-        if (!hasTerms_) return 0.0L;
+        if (!hasTerms_) return 0;
         const Extended lnCombin = LnCombin(static_cast<int32_t>(n), static_cast<int32_t>(x));
         if (sum_ >= PlainSumFloor()) return SafeExp(CheckedLn(sum_) + lnCombin);
         return SafeExp(lnTop_ + CheckedLn(shifted_) + lnCombin);
@@ -59,28 +59,28 @@ public:
 
 private:
     static Extended PlainSumFloor() {
-        static const Extended floor = std::exp(PlainSumLnFloor);
+        static const Extended floor = Exp(PlainSumLnFloor);
         return floor;
     }
 
     void AddShifted(Extended lnTerm) {
         if (lnTerm > lnTop_) {
             // 0 * e^-inf is 0: the first term starts the shifted sum at 1.
-            shifted_ = shifted_ * std::exp(lnTop_ - lnTerm) + 1.0L;
+            shifted_ = shifted_ * Exp(lnTop_ - lnTerm) + 1;
             lnTop_ = lnTerm;
         } else if (lnTerm > lnTop_ - NegligibleLnRatio) {
-            shifted_ = shifted_ + std::exp(lnTerm - lnTop_);
+            shifted_ = shifted_ + Exp(lnTerm - lnTop_);
         }
     }
 
     // e^-11400 is below half the smallest extended denormal (e^-11398.8).
-    static constexpr Extended NoDenormalLn = -11400.0L;
+    static constexpr Extended NoDenormalLn = Extended{-11400};
     // Terms below e^-70 of the largest so far, even 10^8 of them, move the
     // shifted sum by less than its rounding (2^-64).
-    static constexpr Extended NegligibleLnRatio = 70.0L;
+    static constexpr Extended NegligibleLnRatio = Extended{70};
 
-    Extended sum_ = 0.0L;
-    Extended shifted_ = 0.0L;  // sum of e^(t - lnTop_)
+    Extended sum_ = 0;
+    Extended shifted_ = 0;  // sum of e^(t - lnTop_)
     Extended lnTop_ = -std::numeric_limits<Extended>::infinity();
     bool hasTerms_ = false;
 };
@@ -120,9 +120,9 @@ struct Population {
 
 // Se = 1: no false negatives, so j = i and ln Se is not needed.
 Extended PerfectSensitivity(const Population& p, Extended sp) {
-    const Extended lnFalsePos = CheckedLn(1.0L - sp);
+    const Extended lnFalsePos = CheckedLn(1 - sp);
     const Extended lnTrueNeg = CheckedLn(sp);
-    if (p.NoPairPossible()) return 0.0L;
+    if (p.NoPairPossible()) return 0;
     TermSum sum;
     for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
         if (!p.Admissible(i, i)) continue;
@@ -137,8 +137,8 @@ Extended PerfectSensitivity(const Population& p, Extended sp) {
 // Sp = 1: no false positives, so j = x and ln Sp is not needed.
 Extended PerfectSpecificity(const Population& p, Extended se) {
     const Extended lnTruePos = CheckedLn(se);
-    const Extended lnFalseNeg = CheckedLn(1.0L - se);
-    if (p.NoPairPossible()) return 0.0L;
+    const Extended lnFalseNeg = CheckedLn(1 - se);
+    if (p.NoPairPossible()) return 0;
     TermSum sum;
     for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
         if (!p.Admissible(i, p.x)) continue;
@@ -153,10 +153,10 @@ Extended PerfectSpecificity(const Population& p, Extended se) {
 // Both imperfect: every admissible (i, j), i ascending, j ascending within i.
 Extended ImperfectTest(const Population& p, Extended se, Extended sp) {
     const Extended lnTruePos = CheckedLn(se);
-    const Extended lnFalsePos = CheckedLn(1.0L - sp);
-    const Extended lnFalseNeg = CheckedLn(1.0L - se);
+    const Extended lnFalsePos = CheckedLn(1 - sp);
+    const Extended lnFalseNeg = CheckedLn(1 - se);
     const Extended lnTrueNeg = CheckedLn(sp);
-    if (p.NoPairPossible()) return 0.0L;
+    if (p.NoPairPossible()) return 0;
     TermSum sum;
     for (int64_t i = p.FirstI(); i <= p.LastI(); ++i) {
         // Outside these ranges no pair is admissible; skipping them leaves

@@ -44,7 +44,7 @@ class ReactorCountProbs {
 public:
     ReactorCountProbs() = default;
     explicit ReactorCountProbs(int32_t lastCount)
-        : value_(static_cast<size_t>(lastCount) + 1, 0.0L),
+        : value_(static_cast<size_t>(lastCount) + 1, Extended{0}),
           vouched_(static_cast<size_t>(lastCount) + 1, false) {}
 
     bool Vouched(int64_t x) const {
@@ -105,8 +105,8 @@ private:
     int64_t x_ = 0;
     bool byRatio_ = false;  // the recurrence is in use for the next term
     bool allFromBinomProb_ = true;
-    Extended term_ = 0.0L;  // the term last returned
-    Extended oddsRatio_ = 0.0L;
+    Extended term_ = 0;  // the term last returned
+    Extended oddsRatio_ = 0;
 };
 
 }  // namespace SurveyStats

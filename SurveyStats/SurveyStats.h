@@ -14,20 +14,16 @@
 // precision and turned back into a probability once, by SafeExp.
 
 #include <cstdint>
-#include <limits>
 
+#include "Extended.h"
 #include "MathErrors.h"
 
 namespace SurveyStats {
 
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the engine needs the x87 80-bit extended format (64-bit significand)");
-
 // Natural logarithm below which a plain sum of exponentials is no longer
 // trusted: its terms come near the denormal range (e^-11355), where they lose
 // precision or vanish, so a sum that ends below it is formed again shifted.
-inline constexpr Extended PlainSumLnFloor = -11300.0L;
+inline constexpr Extended PlainSumLnFloor = Extended{-11300};
 
 // Largest index of the log-factorial table.
 inline constexpr int32_t LnFactSize = 10000;

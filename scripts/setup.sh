@@ -12,6 +12,10 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev locales
   fonts-liberation2 fonts-dejavu-core fontconfig
   xvfb xauth x11-apps imagemagick openbox x11-utils
+  # The Debian package (scripts/package.sh) and its test: the packaging and
+  # checking tools, the icon renderer, the manual page reader.
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info librsvg2-bin
+  groff-base man-db
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=("${FUZZ_PACKAGES[@]}"); fi

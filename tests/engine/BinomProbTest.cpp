@@ -93,7 +93,7 @@ TEST(BinomProb, ResultBelowExtendedRangeRaisesUnderflow) {
 TEST(BinomProb, AgreesWithReferenceBeyondDoubleRange) {
     // AP = 0.05 and x = n: 0.05^300, about 1e-390, below the range of a double.
     const Extended value = BinomProb(300, 300, 0.0, 0.9, 0.95);
-    EXPECT_NEAR(static_cast<double>(std::log(value)), static_cast<double>(300 * std::log(0.05L)), 1e-9);
+    EXPECT_NEAR(static_cast<double>(Ln(value)), static_cast<double>(300 * Ln(Extended{5} / 100)), 1e-9);
 }
 
 struct DistributionCase {
@@ -110,7 +110,7 @@ class BinomProbDistribution : public testing::TestWithParam<DistributionCase> {}
 TEST_P(BinomProbDistribution, SumsToOneAndMatchesReferenceCumulative) {
     const DistributionCase c = GetParam();
     const Extended ap = c.P * static_cast<Extended>(c.Se) + (1 - static_cast<Extended>(c.P)) * (1 - static_cast<Extended>(c.Sp));
-    Extended total = 0.0L, referenceCumulative = 0.0L;
+    Extended total = 0, referenceCumulative = 0;
     for (int32_t x = 0; x <= c.n; ++x) {
         total += BinomProb(x, c.n, c.P, c.Se, c.Sp);
         referenceCumulative += EngineReference::Binomial(x, c.n, ap);

@@ -87,7 +87,7 @@ TEST(HyperProb, SumsToOneOverReactorCounts) {
     struct Population { int32_t N, D, n; };
     for (const Population p : {Population{100, 10, 20}, Population{100, 0, 20}, Population{100, 100, 20},
                                Population{9999, 2000, 3200}, Population{50, 25, 50}}) {
-        Extended total = 0.0L;
+        Extended total = 0;
         for (int32_t x = 0; x <= p.n; ++x) {
             // Tails too far out for extended precision are treated as 0.
             try {

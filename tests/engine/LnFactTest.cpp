@@ -9,12 +9,14 @@
 #include <ostream>
 #include <string>
 
+#include "ExtendedTestValues.h"
 #include "ReferenceFormulas.h"
 #include "SurveyStats.h"
 
 namespace {
 
 using namespace SurveyStats;
+using EngineTest::Decimal;
 
 // Read during this file's own static initialisation: the table must already
 // be complete by then, not only by the time main runs.
@@ -25,12 +27,12 @@ TEST(LnFactTable, IsFilledBeforeOtherStaticInitialisers) {
 }
 
 TEST(LnFactTable, HoldsLogFactorials) {
-    EXPECT_EQ(LnFact[1], 0.0L);
-    EXPECT_EQ(LnFact[2], std::log(2.0L));
+    EXPECT_EQ(LnFact[1], 0);
+    EXPECT_EQ(LnFact[2], Ln(2));
     EXPECT_NEAR(static_cast<double>(LnFact[LnFactSize]), 82108.92784, 5e-6);
     // Partial sums agree with log-gamma to within rounding of 10000 additions.
     for (int i : {3, 170, 171, 1000, 9999, 10000}) {
-        EXPECT_NEAR(static_cast<double>(LnFact[i]), static_cast<double>(std::lgamma(i + 1.0L)),
+        EXPECT_NEAR(static_cast<double>(LnFact[i]), static_cast<double>(LnGamma(i + Extended{1})),
                     1e-9 * static_cast<double>(LnFact[i]))
             << "i = " << i;
     }
@@ -78,35 +80,37 @@ TEST(LnCombin, AgreesWithLogGammaAcrossTableEnd) {
 }
 
 struct SafeExpCase {
-    long double x;
-    long double expected;  // compared relatively
+    Extended x;
+    Extended expected;  // compared relatively
 };
 
-std::ostream& operator<<(std::ostream& out, const SafeExpCase& c) { return out << "SafeExp(" << c.x << ")"; }
+std::ostream& operator<<(std::ostream& out, const SafeExpCase& c) {
+    return out << "SafeExp(" << static_cast<double>(c.x) << ")";
+}
 
 class SafeExpSpot : public testing::TestWithParam<SafeExpCase> {};
 
 // Relative tolerance 1e-4: the expected values are quoted to 4-5 digits.
 TEST_P(SafeExpSpot, ReturnsValuesFarBelowDoubleRange) {
     const SafeExpCase c = GetParam();
-    EXPECT_NEAR(static_cast<double>(SafeExp(c.x) / c.expected), 1.0, 1e-4) << "x = " << c.x;
+    EXPECT_NEAR(static_cast<double>(SafeExp(c.x) / c.expected), 1.0, 1e-4) << "x = " << static_cast<double>(c.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Range, SafeExpSpot,
-                         testing::Values(SafeExpCase{0.0L, 1.0L},
-                                         SafeExpCase{-1000.0L, 5.0760e-435L},
-                                         SafeExpCase{-11000.0L, 5.7637e-4778L},
-                                         SafeExpCase{-11380.0L, 5.355e-4943L}));
+                         testing::Values(SafeExpCase{0, 1},
+                                         SafeExpCase{-1000, Decimal(5.0760, -435)},
+                                         SafeExpCase{-11000, Decimal(5.7637, -4778)},
+                                         SafeExpCase{-11380, Decimal(5.355, -4943)}));
 
 TEST(SafeExp, ReturnsDenormalsUnchanged) {
-    const Extended y = SafeExp(-11380.0L);
+    const Extended y = SafeExp(-11380);
     EXPECT_LT(y, std::numeric_limits<Extended>::min());
-    EXPECT_GT(SafeExp(-11399.0L), 0.0L);
+    EXPECT_GT(SafeExp(-11399), 0);
 }
 
 TEST(SafeExp, ZeroResultRaisesUnderflowWithEngineMessage) {
     try {
-        SafeExp(-11400.0L);
+        SafeExp(-11400);
         FAIL() << "no EUnderflow";
     } catch (const EUnderflow& e) {
         const std::string expected =
@@ -121,29 +125,29 @@ TEST(SafeExp, ZeroResultRaisesUnderflowWithEngineMessage) {
 }
 
 TEST(SafeExp, AboveRangeRaisesOverflow) {
-    EXPECT_THROW(SafeExp(11357.0L), EOverflow);
-    EXPECT_GT(SafeExp(11356.0L), 1e4931L);
+    EXPECT_THROW(SafeExp(11357), EOverflow);
+    EXPECT_GT(SafeExp(11356), Decimal(1, 4931));
 }
 
 TEST(SafeExp, ErrorsBelongToTheMathErrorFamily) {
-    EXPECT_THROW(SafeExp(-11400.0L), EMathError);
-    EXPECT_THROW(SafeExp(11357.0L), EMathError);
-    EXPECT_THROW(SafeExp(-11400.0L), std::runtime_error);
+    EXPECT_THROW(SafeExp(-11400), EMathError);
+    EXPECT_THROW(SafeExp(11357), EMathError);
+    EXPECT_THROW(SafeExp(-11400), std::runtime_error);
 }
 
 TEST(CheckedLn, RaisesForZeroNegativeAndNaN) {
-    EXPECT_THROW(CheckedLn(0.0L), EZeroDivide);
-    EXPECT_THROW(CheckedLn(-1e-300L), EInvalidOp);
+    EXPECT_THROW(CheckedLn(0), EZeroDivide);
+    EXPECT_THROW(CheckedLn(-1e-300), EInvalidOp);
     EXPECT_THROW(CheckedLn(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
-    EXPECT_EQ(CheckedLn(1.0L), 0.0L);
+    EXPECT_EQ(CheckedLn(1), 0);
 }
 
 TEST(CheckedDivide, ZeroDivisorRaisesByDividend) {
-    EXPECT_THROW(CheckedDivide(1.0L, 0.0L), EZeroDivide);
-    EXPECT_THROW(CheckedDivide(-2.0L, 0.0L), EZeroDivide);
-    EXPECT_THROW(CheckedDivide(0.0L, 0.0L), EInvalidOp);
-    EXPECT_EQ(CheckedDivide(0.0L, 3.0L), 0.0L);
-    EXPECT_EQ(CheckedDivide(3.0L, 4.0L), 0.75L);
+    EXPECT_THROW(CheckedDivide(1, 0), EZeroDivide);
+    EXPECT_THROW(CheckedDivide(-2, 0), EZeroDivide);
+    EXPECT_THROW(CheckedDivide(0, 0), EInvalidOp);
+    EXPECT_EQ(CheckedDivide(0, 3), 0);
+    EXPECT_EQ(CheckedDivide(3, 4), 0.75);
 }
 
 }  // namespace

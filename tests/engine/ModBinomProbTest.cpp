@@ -70,7 +70,7 @@ TEST(WalkSchedule, EmptySampleHasNoCycleToDivideBy) {
 // diseased count would pass 1; it stops at 1 and the excess moves to b.
 class WalkCarry : public testing::Test {
 protected:
-    const WalkPopulation population{10, 1, 0.95L, 0.9L};
+    const WalkPopulation population{10, 1, Extended{95} / 100, Extended{9} / 10};
     WalkState state;
 };
 
@@ -84,29 +84,29 @@ TEST_F(WalkCarry, ExcessOfDiseasedPoolMovesToNonDiseased) {
         EXPECT_NEAR(static_cast<double>(state.a + state.b - before.a - before.b), 1.0, 1e-15);
         if (before.k != 5) return;
         ASSERT_TRUE(reactor);
-        const Extended w = 6.0L;
-        const Extended pd = 0.95L * (1 - before.a) / w, pn = (1 - 0.9L) * (9 - before.b) / w;
+        const Extended w = 6;
+        const Extended pd = population.Se * (1 - before.a) / w, pn = (1 - population.Sp) * (9 - before.b) / w;
         const Extended excess = before.a + pd / (pd + pn) - 1;
         EXPECT_NEAR(static_cast<double>(excess), 0.0394, 5e-5);
-        EXPECT_EQ(state.a, 1.0L);
+        EXPECT_EQ(state.a, 1);
         EXPECT_NEAR(static_cast<double>(state.b), static_cast<double>(before.b + pn / (pd + pn) + excess), 1e-15);
         sawCarry = true;
     });
     EXPECT_TRUE(sawCarry);
-    EXPECT_EQ(state.a, 1.0L);
+    EXPECT_EQ(state.a, 1);
     EXPECT_NEAR(static_cast<double>(state.b), 5.0, 1e-15);
     EXPECT_NEAR(static_cast<double>(ModBinomProb(10, 1, 3, 6, 0.95, 0.9)), 0.04378, 5e-6);
 }
 
 TEST_F(WalkCarry, ImpossibleStepAdvancesOnlyTheOrdinal) {
     // Sp = 1 and no diseased unit: a reactor cannot be shown.
-    const WalkPopulation noneDiseased{10, 0, 0.95L, 1.0L};
+    const WalkPopulation noneDiseased{10, 0, Extended{95} / 100, 1};
     TakeStep(state, noneDiseased, true);
     EXPECT_TRUE(state.impossible);
     EXPECT_EQ(state.k, 2);
-    EXPECT_EQ(state.a, 0.0L);
-    EXPECT_EQ(state.b, 0.0L);
-    EXPECT_EQ(state.lnProb, 0.0L);
+    EXPECT_EQ(state.a, 0);
+    EXPECT_EQ(state.b, 0);
+    EXPECT_EQ(state.lnProb, 0);
 }
 
 struct ModBinomCase {
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModBinomCase{5, 5, 5, 5, 1.0, 1.0, 1.0, 0.0}));
 
 TEST(ModBinomProb, WalkWithNoDiseasedIsTheFalsePositiveBinomial) {
-    Extended total = 0.0L;
+    Extended total = 0;
     for (int32_t x = 0; x <= 20; ++x) {
         const Extended walk = ModBinomProb(100, 0, x, 20, 0.9, 0.95);
         const Extended binomial = BinomProb(x, 20, 0.0, 0.9, 0.95);
@@ -181,7 +181,7 @@ class ModBinomAgainstExact : public testing::TestWithParam<ComparisonCase> {};
 // it sums to nearly (not exactly) one.
 TEST_P(ModBinomAgainstExact, StaysCloseForEveryReactorCount) {
     const ComparisonCase c = GetParam();
-    Extended total = 0.0L;
+    Extended total = 0;
     for (int32_t x = 0; x <= c.n; ++x) {
         const Extended approximate = ModBinomProb(c.N, c.D, x, c.n, c.Se, c.Sp);
         const Extended exact = ModHyperProb(c.N, c.D, x, c.n, c.Se, c.Sp);

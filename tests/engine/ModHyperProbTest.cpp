@@ -90,7 +90,7 @@ class ModHyperProbDistribution : public testing::TestWithParam<ReferenceCase> {}
 // distribution against 1.
 TEST_P(ModHyperProbDistribution, MatchesDirectFormAndSumsToOne) {
     const ReferenceCase c = GetParam();
-    Extended cumulative = 0.0L, referenceCumulative = 0.0L;
+    Extended cumulative = 0, referenceCumulative = 0;
     for (int32_t x = 0; x <= c.n; ++x) {
         const Extended value = ModHyperProb(c.N, c.D, x, c.n, c.test.Se, c.test.Sp);
         const Extended reference = EngineReference::ModHyperDirect(c.N, c.D, x, c.n, c.test.Se, c.test.Sp);
@@ -169,22 +169,22 @@ protected:
 };
 
 TEST_F(ModHyperProbTinyTerms, UnderflowingTermsAddNothing) {
-    const std::vector<Extended> terms = LnTerms(0.99L, 0.95L);
+    const std::vector<Extended> terms = LnTerms(Extended{99} / 100, Extended{95} / 100);
     const Extended smallest = *std::min_element(terms.begin(), terms.end());
-    ASSERT_LT(smallest, -11400.0L) << "the example no longer has a term below extended range";
+    ASSERT_LT(smallest, -11400) << "the example no longer has a term below extended range";
 
     const Extended value = ModHyperProb(N, D, x, n, 0.99, 0.95);
-    ASSERT_GT(value, 0.0L);
+    ASSERT_GT(value, 0);
     const Extended lnExpected = EngineReference::LogSumExp(terms);
     EXPECT_NEAR(static_cast<double>(lnExpected), -1003.0, 0.5);
-    EXPECT_NEAR(static_cast<double>(std::log(value)), static_cast<double>(lnExpected), 1e-8);
+    EXPECT_NEAR(static_cast<double>(Ln(value)), static_cast<double>(lnExpected), 1e-8);
 }
 
 TEST_F(ModHyperProbTinyTerms, ModerateSensitivityStaysInRange) {
     const Extended value = ModHyperProb(N, D, x, n, 0.9, 0.95);
-    const Extended lnExpected = EngineReference::LogSumExp(LnTerms(0.9L, 0.95L));
-    EXPECT_NEAR(static_cast<double>(std::log10(value)), -385.0, 0.5);
-    EXPECT_NEAR(static_cast<double>(std::log(value)), static_cast<double>(lnExpected), 1e-8);
+    const Extended lnExpected = EngineReference::LogSumExp(LnTerms(Extended{9} / 10, Extended{95} / 100));
+    EXPECT_NEAR(static_cast<double>(Ln(value) / Ln(10)), -385.0, 0.5);
+    EXPECT_NEAR(static_cast<double>(Ln(value)), static_cast<double>(lnExpected), 1e-8);
 }
 
 TEST(ModHyperProb, AllTermsBelowRangeRaisesUnderflow) {
@@ -219,18 +219,18 @@ TEST_P(ModHyperProbBeyondPlainSum, MatchesTheLogSumExpOfTheDirectForm) {
     const Extended lnReference = EngineReference::LogSumExp(
         EngineReference::ModHyperDirectLnTerms(c.N, c.D, c.x, c.n, c.Se, c.Sp));
     ASSERT_NEAR(static_cast<double>(lnReference), c.lnProbability, 0.05);
-    ASSERT_LT(lnReference - EngineReference::LnChoose(c.n, c.x), -11355.0L)
+    ASSERT_LT(lnReference - EngineReference::LnChoose(c.n, c.x), -11355)
         << "the sum before C(n, x) is no longer below the normal range";
 
-    if (lnReference < -11400.0L) {
+    if (lnReference < -11400) {
         // Below the smallest extended denormal: the probability itself
         // cannot be represented.
         EXPECT_THROW(ModHyperProb(c.N, c.D, c.x, c.n, c.Se, c.Sp), EUnderflow);
         return;
     }
     const Extended value = ModHyperProb(c.N, c.D, c.x, c.n, c.Se, c.Sp);
-    ASSERT_GT(value, 0.0L);
-    EXPECT_NEAR(static_cast<double>(std::log(value)), static_cast<double>(lnReference), 1e-9);
+    ASSERT_GT(value, 0);
+    EXPECT_NEAR(static_cast<double>(Ln(value)), static_cast<double>(lnReference), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,7 @@
 // What "the same result" means between the one-pass sums and the
 // term-by-term engine: a relative 1e-12, and the same error at the same term.
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -12,11 +12,13 @@
 
 namespace FastPathTest {
 
-inline constexpr long double Tolerance = 1e-12L;
+using SurveyStats::Extended;
 
-inline long double RelativeDifference(long double a, long double b) {
-    if (a == b) return 0.0L;
-    return std::fabs(a - b) / std::fmax(std::fabs(a), std::fabs(b));
+inline constexpr double Tolerance = 1e-12;
+
+inline Extended RelativeDifference(Extended a, Extended b) {
+    if (a == b) return 0;
+    return SurveyStats::Abs(a - b) / std::max(SurveyStats::Abs(a), SurveyStats::Abs(b));
 }
 
 // The kind of error a call raises, or "" when it returns.
@@ -35,9 +37,8 @@ inline std::string ErrorOf(const std::function<void()>& call) {
 template <typename Reference>
 bool OnlyTheReferenceCanAnswer(int32_t n, int32_t x, Reference&& reference) {
     try {
-        const long double value = reference();
-        return value == 0.0L ||
-               std::log(value) - SurveyStats::LnCombin(n, x) <= SurveyStats::TrustedLnFloor + 1.0L;
+        const Extended value = reference();
+        return value == 0 || SurveyStats::Ln(value) - SurveyStats::LnCombin(n, x) <= SurveyStats::TrustedLnFloor + 1;
     } catch (const SurveyStats::EUnderflow&) {
         return true;
     }

@@ -26,7 +26,7 @@ void ExpectSameSeries(const Binomial& b, int32_t last) {
     SCOPED_TRACE(testing::Message() << "n=" << b.n << " P=" << b.P << " Se=" << b.Se << " Sp=" << b.Sp);
     BinomialTerms terms(b.n, b.P, b.Se, b.Sp);
     for (int32_t x = 0; x <= last; ++x) {
-        Extended reference = 0.0L, fast = 0.0L;
+        Extended reference = 0, fast = 0;
         const std::string referenceError = ErrorOf([&] { reference = BinomProb(x, b.n, b.P, b.Se, b.Sp); });
         const std::string fastError = ErrorOf([&] { fast = terms.Next(); });
         ASSERT_EQ(fastError, referenceError) << "x=" << x;

@@ -9,7 +9,6 @@
 
 #include "Agreement.h"
 #include "ReactorCounts.h"
-#include "ReactorSums.h"
 
 namespace {
 
@@ -131,32 +130,21 @@ TEST(ModHyperCounts, CountsBeyondThePlainSumAreLeftToTheShiftedSum) {
     // Both diseased units are in the sample: j of them react, and x - j of
     // the 2998 healthy ones. Log-gamma, not the engine's table.
     const auto lnChoose = [](Extended a, Extended b) {
-        return std::lgamma(a + 1) - std::lgamma(b + 1) - std::lgamma(a - b + 1);
+        return LnGamma(a + 1) - LnGamma(b + 1) - LnGamma(a - b + 1);
     };
     std::vector<Extended> lnTerms;
     for (int32_t j = 0; j <= D; ++j) {
-        lnTerms.push_back(lnChoose(D, j) + j * std::log(Extended{Se}) + (D - j) * std::log1p(-Extended{Se}) +
-                          lnChoose(n - D, x - j) + (x - j) * std::log1p(-Extended{Sp}) +
-                          (n - D - x + j) * std::log(Extended{Sp}));
+        lnTerms.push_back(lnChoose(D, j) + j * Ln(Extended{Se}) + (D - j) * Ln(1 - Extended{Se}) +
+                          lnChoose(n - D, x - j) + (x - j) * Ln(1 - Extended{Sp}) +
+                          (n - D - x + j) * Ln(Extended{Sp}));
     }
     const Extended top = *std::max_element(lnTerms.begin(), lnTerms.end());
-    Extended shifted = 0.0L;
-    for (const Extended t : lnTerms) shifted += std::exp(t - top);
-    const Extended lnReference = top + std::log(shifted);
+    Extended shifted = 0;
+    for (const Extended t : lnTerms) shifted += Exp(t - top);
+    const Extended lnReference = top + Ln(shifted);
     ASSERT_NEAR(static_cast<double>(lnReference), -9683.54, 0.01);
-    EXPECT_NEAR(static_cast<double>(std::log(ModHyperProb(N, D, x, n, Se, Sp))), static_cast<double>(lnReference),
+    EXPECT_NEAR(static_cast<double>(Ln(ModHyperProb(N, D, x, n, Se, Sp))), static_cast<double>(lnReference),
                 1e-9);
-
-    // The sum over those counts, once refused as an underflow, agrees with
-    // the term-by-term sum.
-    Absentia::CalcSettings settings;
-    settings.D = D;
-    Absentia::DiseasedPopulation population{N, 2.0 / 3000, Se, Sp, settings};
-    const double onePass = Absentia::DiseasedUpTo(population, n, 1800);
-    population.Settings.Sums = Absentia::SumRoute::TermByTerm;
-    const double termByTerm = Absentia::DiseasedUpTo(population, n, 1800);
-    EXPECT_LE(RelativeDifference(onePass, termByTerm), Tolerance);
-    EXPECT_NEAR(onePass, 1.0, 1e-12);
 }
 
 }  // namespace

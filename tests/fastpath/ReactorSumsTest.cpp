@@ -158,6 +158,21 @@ TEST(ReactorSums, ACutPointDecidedByAHairIsTheReferencesOne) {
     }
 }
 
+// The whole population of 3000 sampled, 2 of them diseased, specificity
+// 0.999: from 1638 reactors on the one-pass sums leave the counts to
+// ModHyperProb's shifted sum (ModHyperCountsTest). The sum over those
+// counts, once refused as an underflow, agrees with the term-by-term sum.
+TEST(ReactorSums, ASumBeyondThePlainSumsAgreesWithTheTermByTermSum) {
+    CalcSettings settings;
+    settings.D = 2;
+    DiseasedPopulation population{3000, 2.0 / 3000, 0.9, 0.999, settings};
+    const double onePass = DiseasedUpTo(population, 3000, 1800);
+    population.Settings.Sums = SumRoute::TermByTerm;
+    const double termByTerm = DiseasedUpTo(population, 3000, 1800);
+    EXPECT_LE(RelativeDifference(onePass, termByTerm), Tolerance);
+    EXPECT_NEAR(onePass, 1.0, 1e-12);
+}
+
 TEST(ReactorSums, DiseaseFreeSumsAgreeAndFailAtTheSameTerm) {
     struct Case {
         int32_t x, n;

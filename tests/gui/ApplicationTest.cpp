@@ -1,5 +1,6 @@
 // The application object and the start-up: the three windows created hidden,
-// and the default error box for an exception that escapes an event handler.
+// the default error box for an exception that escapes an event handler, and
+// what the program's command line asks for.
 
 #include <QTest>
 
@@ -8,11 +9,14 @@
 #include "AbsentiaWindows.h"
 #include "GuiTestMain.h"
 #include "GuiTestSupport.h"
+#include "ProgramArguments.h"
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
 #include "TSSResultsForm.h"
 
 using namespace GuiTest;
+
+Q_DECLARE_METATYPE(ProgramRequest)
 
 namespace {
 
@@ -53,6 +57,7 @@ private slots:
         QVERIFY(!AnalysisResultsForm->testAttribute(Qt::WA_QuitOnClose));
         QVERIFY(!SSResultsForm->testAttribute(Qt::WA_QuitOnClose));
         QCOMPARE(QApplication::applicationName(), "Absentia v.2.0");
+        QCOMPARE(QApplication::applicationVersion(), ABSENTIA_VERSION);
         DestroyAbsentiaWindows();
         QVERIFY(!AbsentiaMainForm && !AnalysisResultsForm && !SSResultsForm);
     }
@@ -85,6 +90,31 @@ private slots:
         QCoreApplication::postEvent(&control, new QEvent(FailingControl::Poke));
         QTRY_COMPARE(control.Handled, 1);
         QCOMPARE(messages.Seen().size(), 1);
+    }
+
+    void programRequest_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<ProgramRequest>("request");
+        QTest::newRow("nothing") << QStringList{} << ProgramRequest::Start;
+        QTest::newRow("a scenario file") << QStringList{"plan.absentia"} << ProgramRequest::Start;
+        QTest::newRow("a Qt option") << QStringList{"-style", "fusion"} << ProgramRequest::Start;
+        QTest::newRow("--version") << QStringList{"--version"} << ProgramRequest::PrintVersion;
+        QTest::newRow("--help") << QStringList{"--help"} << ProgramRequest::PrintHelp;
+        QTest::newRow("-h") << QStringList{"-h"} << ProgramRequest::PrintHelp;
+        QTest::newRow("after a file") << QStringList{"plan.absentia", "--version"}
+                                      << ProgramRequest::PrintVersion;
+        QTest::newRow("the first of two") << QStringList{"--help", "--version"} << ProgramRequest::PrintHelp;
+        QTest::newRow("a file named --help after --") << QStringList{"--", "--help"}
+                                                      << ProgramRequest::Start;
+    }
+    void programRequest() {
+        QFETCH(QStringList, arguments);
+        QFETCH(ProgramRequest, request);
+        std::vector<QByteArray> texts{"absentia"};
+        for (const QString& argument : arguments) texts.push_back(argument.toUtf8());
+        std::vector<const char*> argv;
+        for (const QByteArray& text : texts) argv.push_back(text.constData());
+        QCOMPARE(ReadProgramRequest(int(argv.size()), argv.data()), request);
     }
 };
 

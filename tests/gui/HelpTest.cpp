@@ -1,8 +1,10 @@
-// The help: the Help buttons and F1 open the right topics, and every page is
-// built into the program with links that lead to other topics.
+// The help: the Help buttons and F1 open the right topics, every page is
+// built into the program with links that lead to other topics, and the About
+// box shows the version.
 
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -91,6 +93,16 @@ private slots:
         FForm->ExitButton->setFocus(Qt::TabFocusReason);
         QTest::keyClick(FForm->ExitButton, Qt::Key_F1);
         QCOMPARE(ShownTopic(), "(no help shown)");
+    }
+
+    void aboutBoxShowsTheVersion() {
+        MessageAnswerer messages;
+        FForm->ShowHelpTopic("idh_Contents");
+        QTest::mouseClick(FForm->HelpWindow()->AboutButton, Qt::LeftButton);
+        QTRY_COMPARE(messages.Seen().size(), 1);
+        QCOMPARE(messages.Seen().first().Caption, "About Absentia");
+        QVERIFY2(messages.Seen().first().Text.contains("Version " ABSENTIA_VERSION),
+                 qPrintable(messages.Seen().first().Text));
     }
 
     void everyPageIsBuiltInAndLinksOnlyToTopics() {
