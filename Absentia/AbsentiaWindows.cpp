@@ -9,8 +9,10 @@
 
 void CreateAbsentiaWindows() {
     AbsentiaMainForm = new TAbsentiaMainForm;
-    AnalysisResultsForm = new TAnalysisResultsForm;
-    SSResultsForm = new TSSResultsForm;
+    // The results windows belong to the main window: the window manager
+    // keeps them in front of it, and of it only.
+    AnalysisResultsForm = new TAnalysisResultsForm(AbsentiaMainForm);
+    SSResultsForm = new TSSResultsForm(AbsentiaMainForm);
     DesignExplorerForm = new TDesignExplorerForm;
     QObject::connect(SSResultsForm->ExploreButton, &QPushButton::clicked, AbsentiaMainForm,
                      &TAbsentiaMainForm::ExploreLastSearch);

@@ -262,6 +262,13 @@ void TAbsentiaMainForm::ShowHelpContext(int helpContext) {
 
 THelpWindow* TAbsentiaMainForm::HelpWindow() const { return FHelpWindow; }
 
+// Every tab sheet has the same place; a sheet not on show may not have been laid out.
+QList<QRect> TAbsentiaMainForm::KeptInSight() const {
+    const QWidget* sheet = PageControl1->currentWidget();
+    return {{sheet->mapToGlobal(SSListBox->pos()), SSListBox->size()},
+            {sheet->mapToGlobal(ssSensEdit->pos()), ssSensEdit->size()}};
+}
+
 void TAbsentiaMainForm::HelpForFocusedControl() {
     QWidget* control = focusWidget();
     // The tab strip stands for the tab on show.

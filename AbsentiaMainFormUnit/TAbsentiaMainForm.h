@@ -105,6 +105,11 @@ public:
     // The help window, once opened; for finding out what it shows.
     THelpWindow* HelpWindow() const;
 
+    // What a results window leaves in sight: the iteration list's place (on
+    // the Analyse Results tab the survey's fields stand there), then the
+    // sensitivity, where a search leaves the cursor.
+    QList<QRect> KeptInSight() const override;
+
     // IMainFormOperations
     std::string EditText(Absentia::EditField field) const override;
     int32_t SpinValue(Absentia::SpinField field) const override;

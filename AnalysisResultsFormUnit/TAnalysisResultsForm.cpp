@@ -80,6 +80,7 @@ void TAnalysisResultsForm::Present(const Absentia::AnalysisResultsTexts& texts,
                                    const Absentia::CalculationReport& report) {
     FReport = report;
     FormShow(texts);
+    PlaceBesideOwner();
     show();
     raise();
     activateWindow();

@@ -35,7 +35,6 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     namespace Labels = Absentia::SSResultsLabels;
     setObjectName("SSResultsForm");
     setWindowTitle(Labels::Caption);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setAttribute(Qt::WA_QuitOnClose, false);
     // The main window keeps the activation and the focus the search gives
     // back; a window manager would otherwise activate this window when it
@@ -104,6 +103,7 @@ void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {
 void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report) {
     FReport = report;
     FormShow(texts);
+    PlaceBesideOwner();
     show();
     raise();
 }

@@ -57,11 +57,14 @@ void EndProgram() {
 }
 
 // A message box takes the activation from the main window; focus moves
-// between controls happen only in the active window.
-static void MakeActive(QWidget* window) {
-    if (window->isActiveWindow()) return;
+// between controls happen only in the active window. The window itself must
+// be the active one: a results window counts as active while the main window
+// that owns it is.
+void MakeActive(QWidget* window) {
+    if (QApplication::activeWindow() == window) return;
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        qWarning("%s not active", qPrintable(window->objectName()));
 }
 
 void ShowTabOf(QWidget* control) {

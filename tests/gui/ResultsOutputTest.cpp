@@ -168,8 +168,7 @@ class ResultsOutputTest : public QObject {
         if (!byKey) {
             Output(place)->CopyAction->trigger();
         } else {
-            target->window()->activateWindow();
-            if (!QTest::qWaitForWindowActive(target->window())) qWarning("window not active");
+            MakeActive(target->window());
             if (place == Place::IterationList) {
                 ShowTabOf(target);
                 target->setFocus(Qt::OtherFocusReason);

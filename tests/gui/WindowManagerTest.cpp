@@ -5,19 +5,61 @@
 // UnderWindowManager.sh; on any other platform the test skips.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "GuiTestMain.h"
 #include "GuiTestSupport.h"
 #include "TAbsentiaMainForm.h"
 #include "TAnalysisResultsForm.h"
 #include "TDesignExplorerForm.h"
+#include "THelpWindow.h"
+#include "TResultsOutput.h"
 #include "TSSResultsForm.h"
 
 using namespace GuiTest;
+
+namespace {
+
+// The program's windows from the bottom of the stacking to the top, as the
+// window manager lists them.
+QList<QWidget*> Stacking() {
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished();
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x600006, 0x600014"
+    const QString listed = QString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1);
+    QList<QWidget*> order;
+    for (const QString& id : listed.split(u',', Qt::SkipEmptyParts)) {
+        const WId window = id.trimmed().toULongLong(nullptr, 16);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->internalWinId() == window) order << widget;
+    }
+    return order;
+}
+
+QString StackingNames() {
+    QStringList names;
+    for (const QWidget* window : Stacking()) names << window->objectName();
+    return "bottom to top: " + names.join(", ");
+}
+
+bool Above(QWidget* upper, QWidget* lower) {
+    const QList<QWidget*> order = Stacking();
+    return order.contains(lower) && order.indexOf(upper) > order.indexOf(lower);
+}
+
+// A control's place on the screen.
+QRect OnScreen(const QWidget* control) { return {control->mapToGlobal(QPoint(0, 0)), control->size()}; }
+
+}  // namespace
 
 class WindowManagerTest : public QObject {
     Q_OBJECT
@@ -52,10 +94,13 @@ class WindowManagerTest : public QObject {
         if (!QTest::qWaitForWindowExposed(results)) qWarning("results window not shown");
         return results;
     }
-    // Brings a window to the front as a click on it would.
+    // Brings a window to the front as the user would, through the window
+    // manager (as a task bar does); the window manager decides its place.
     static void BringToFront(QWidget* window) {
-        window->raise();
-        window->activateWindow();
+        QProcess::execute("xdotool", {"windowactivate", QString::number(window->winId())});
+        // (A window counts as active while a window it owns is: wait for the window itself.)
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            qWarning("%s not active", qPrintable(window->objectName()));
     }
 
 private slots:
@@ -109,6 +154,93 @@ private slots:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(field->selectedText(), "90");
         QVERIFY(!DesignExplorerForm->isVisible());
+    }
+
+    // A results window stays in front of the main window, even when the main
+    // window is brought to the front, and leaves the iteration list (and the
+    // survey's fields at the same place on the Analyse Results tab) in sight:
+    // beside the main window when the screen has room for it, and on the
+    // screen in any case.
+    void resultsWindowStaysInFrontOfTheMainWindowClearOfTheList_data() {
+        QTest::addColumn<bool>("search");
+        QTest::newRow("sample-size results") << true;
+        QTest::newRow("analysis results") << false;
+    }
+    void resultsWindowStaysInFrontOfTheMainWindowClearOfTheList() {
+        QFETCH(bool, search);
+        QWidget* results = Calculate(search);
+        QTRY_VERIFY2(Above(results, FForm), qPrintable(StackingNames()));
+        BringToFront(FForm);
+        QVERIFY2(Above(results, FForm), qPrintable(StackingNames()));
+
+        const QRect place = results->frameGeometry();
+        const QRect main = FForm->frameGeometry();
+        const QRect screen = FForm->screen()->availableGeometry();
+        QVERIFY2(screen.contains(place), qPrintable(QString("%1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                        .arg(place.width()).arg(place.height())));
+        QVERIFY(!place.intersects(OnScreen(FForm->SSListBox)));
+        const bool roomBeside = screen.right() - main.right() >= place.width() ||
+                                main.left() - screen.left() >= place.width();
+        if (roomBeside) QVERIFY(!place.intersects(main));
+    }
+
+    // Opened from the sample-size results window, the explorer comes in
+    // front of it and takes the focus.
+    void explorerFromTheResultsWindowComesToTheFront() {
+        Calculate(true);
+        QTest::mouseClick(SSResultsForm->ExploreButton, Qt::LeftButton);
+        QTRY_VERIFY2(Above(DesignExplorerForm, SSResultsForm), qPrintable(StackingNames()));
+        QTRY_COMPARE(QApplication::activeWindow(), DesignExplorerForm);
+    }
+
+    // The main window in front takes its results window with it; the
+    // explorer brought back to the front is above both again.
+    void resultsWindowIsNeverAboveTheExplorerInFront_data() {
+        resultsWindowStaysInFrontOfTheMainWindowClearOfTheList_data();
+    }
+    void resultsWindowIsNeverAboveTheExplorerInFront() {
+        QFETCH(bool, search);
+        QWidget* results = Calculate(search);
+        BringToFront(FForm);
+        QTest::keyClick(FForm->focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY2(Above(DesignExplorerForm, results), qPrintable(StackingNames()));
+        BringToFront(FForm);
+        QTRY_VERIFY2(Above(FForm, DesignExplorerForm), qPrintable(StackingNames()));
+        BringToFront(DesignExplorerForm);
+        QTRY_VERIFY2(Above(DesignExplorerForm, results), qPrintable(StackingNames()));
+    }
+
+    // F1 in the main window opens the help in front of a results window.
+    void helpComesInFrontOfAResultsWindow_data() { resultsWindowStaysInFrontOfTheMainWindowClearOfTheList_data(); }
+    void helpComesInFrontOfAResultsWindow() {
+        QFETCH(bool, search);
+        QWidget* results = Calculate(search);
+        BringToFront(FForm);
+        QTest::keyClick(FForm->focusWidget(), Qt::Key_F1);
+        QTRY_VERIFY(FForm->HelpWindow() != nullptr && FForm->HelpWindow()->isVisible());
+        QTRY_VERIFY2(Above(FForm->HelpWindow(), results), qPrintable(StackingNames()));
+    }
+
+    // The iteration list's Save as dialog opens in front of the results window.
+    void dialogOfTheMainWindowComesInFrontOfTheResultsWindow() {
+        Calculate(true);
+        bool dialogInFront = false;
+        QString stacking;
+        QElapsedTimer waited;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            if (!waited.isValid()) waited.start();
+            dialogInFront = Above(dialog, SSResultsForm);
+            if (dialogInFront || waited.elapsed() > 5000) {
+                stacking = StackingNames();
+                dialog->reject();
+            }
+        });
+        poll.start(50);
+        FForm->IterationListOutput->SaveAsAction->trigger();
+        QVERIFY2(dialogInFront, qPrintable(stacking));
     }
 };
 
