@@ -16,7 +16,11 @@ void CreateAbsentiaWindows() {
     DesignExplorerForm = new TDesignExplorerForm;
     QObject::connect(SSResultsForm->ExploreButton, &QPushButton::clicked, AbsentiaMainForm,
                      &TAbsentiaMainForm::ExploreLastSearch);
-    // The explorer's help opens in the program's one help window.
+    // Every window's help opens in the program's one help window.
+    QObject::connect(SSResultsForm, &TSSResultsForm::HelpRequested, AbsentiaMainForm,
+                     &TAbsentiaMainForm::ShowHelpTopic);
+    QObject::connect(AnalysisResultsForm, &TAnalysisResultsForm::HelpRequested, AbsentiaMainForm,
+                     &TAbsentiaMainForm::ShowHelpTopic);
     QObject::connect(DesignExplorerForm, &TDesignExplorerForm::HelpRequested, AbsentiaMainForm,
                      &TAbsentiaMainForm::ShowHelpTopic);
 }

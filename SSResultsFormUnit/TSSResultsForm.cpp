@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ControlFactory.h"
 #include "TResultsOutput.h"
@@ -82,6 +83,8 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
                                  {},
                                  [this] { return FReport; }},
                                 Qt::WindowShortcut);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { emit HelpRequested(HelpKeyword); });
 }
 
 void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {

@@ -5,7 +5,7 @@
 // in front of the window that owns it (the main window) but is not activated
 // when shown; Exit (the default button) and the close box hide it. Its context
 // menu copies the results, saves them and prints the search's report; Ctrl+C
-// copies.
+// copies, F1 asks for the window's help topic.
 
 #include <optional>
 
@@ -37,12 +37,18 @@ public:
     // Copy, Save as… and Print… (actions "CopyAction", "SaveAsAction", "PrintAction").
     TResultsOutput* Output;
 
+    // The help topic F1 asks for.
+    static inline const QString HelpKeyword = "idh_SSResults";
+
     // Fills every text of the window.
     void FormShow(const Absentia::SSResultsTexts& texts);
     // Fills the texts, keeps the search's report for printing, shows the
     // window beside its owner without waiting for it and brings it to the
     // front, without taking the activation from the main window.
     void Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report);
+
+signals:
+    void HelpRequested(const QString& keyword);
 
 private:
     std::optional<Absentia::SSResultsTexts> FTexts;  // once shown
