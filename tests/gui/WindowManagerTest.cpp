@@ -92,6 +92,10 @@ class WindowManagerTest : public QObject {
         else Analyse();
         QWidget* results = search ? static_cast<QWidget*>(SSResultsForm) : AnalysisResultsForm;
         if (!QTest::qWaitForWindowExposed(results)) qWarning("results window not shown");
+        // A search leaves the main window active, an analysis activates its results.
+        QWidget* active = search ? static_cast<QWidget*>(FForm) : results;
+        if (!QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }))
+            qWarning("%s not active", qPrintable(active->objectName()));
         return results;
     }
     // Brings a window to the front as the user would, through the window
@@ -201,9 +205,9 @@ private slots:
     void resultsWindowIsNeverAboveTheExplorerInFront() {
         QFETCH(bool, search);
         QWidget* results = Calculate(search);
-        BringToFront(FForm);
-        QTest::keyClick(FForm->focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        FForm->ExploreDesigns();
         QTRY_VERIFY2(Above(DesignExplorerForm, results), qPrintable(StackingNames()));
+        QTRY_COMPARE(QApplication::activeWindow(), DesignExplorerForm);
         BringToFront(FForm);
         QTRY_VERIFY2(Above(FForm, DesignExplorerForm), qPrintable(StackingNames()));
         BringToFront(DesignExplorerForm);
