@@ -51,6 +51,8 @@ Control* Find(const QWidget* window, const QString& name) {
     return control;
 }
 
+// Waits until the window is the application's active window.
+void WaitUntilActive(QWidget* window);
 // Activates the window and waits until it is the application's active window.
 void MakeActive(QWidget* window);
 

@@ -69,42 +69,31 @@ class WindowManagerTest : public QObject {
 
     QLineEdit* Field(const QString& name) { return Find<QLineEdit>(FForm, name); }
 
-    void Search() {
-        TypeInto(Field("ssSensEdit"), "90");
-        TypeInto(Field("ssSpecEdit"), "95");
-        TypeInto(Field("ssPrevEdit"), "5");
-        TypeInto(Field("ssPopSpinEdit"), "100000");
-        MoveFocusTo(Field("ssSensEdit"));
-        QTest::mouseClick(FForm->CalcButton, Qt::LeftButton);
-    }
-    void Analyse() {
-        TypeInto(Field("SensEdit"), "90");
-        TypeInto(Field("SpecEdit"), "95");
-        TypeInto(Field("PrevEdit"), "5");
-        TypeInto(Field("PopSpinEdit"), "100000");
-        TypeInto(Field("SamSizeSpinEdit"), "398");
-        TypeInto(Field("PosSpinEdit"), "27");
-        MoveFocusTo(Field("SensEdit"));
-        QTest::mouseClick(FForm->AnalyseCalcButton, Qt::LeftButton);
-    }
+    // The worked example searched on the Sample Size tab, or analysed (398
+    // units, 27 reactors) on the Analyse Results tab; its results window.
     QWidget* Calculate(bool search) {
-        if (search) Search();
-        else Analyse();
+        const QString tab = search ? "ss" : "";
+        TypeInto(Field(tab + "SensEdit"), "90");
+        TypeInto(Field(tab + "SpecEdit"), "95");
+        TypeInto(Field(tab + "PrevEdit"), "5");
+        TypeInto(Field(tab + "PopSpinEdit"), "100000");
+        if (!search) {
+            TypeInto(Field("SamSizeSpinEdit"), "398");
+            TypeInto(Field("PosSpinEdit"), "27");
+        }
+        MoveFocusTo(Field(tab + "SensEdit"));
+        QTest::mouseClick(search ? FForm->CalcButton : FForm->AnalyseCalcButton, Qt::LeftButton);
         QWidget* results = search ? static_cast<QWidget*>(SSResultsForm) : AnalysisResultsForm;
         if (!QTest::qWaitForWindowExposed(results)) qWarning("results window not shown");
         // A search leaves the main window active, an analysis activates its results.
-        QWidget* active = search ? static_cast<QWidget*>(FForm) : results;
-        if (!QTest::qWaitFor([active] { return QApplication::activeWindow() == active; }))
-            qWarning("%s not active", qPrintable(active->objectName()));
+        WaitUntilActive(search ? static_cast<QWidget*>(FForm) : results);
         return results;
     }
     // Brings a window to the front as the user would, through the window
     // manager (as a task bar does); the window manager decides its place.
     static void BringToFront(QWidget* window) {
         QProcess::execute("xdotool", {"windowactivate", QString::number(window->winId())});
-        // (A window counts as active while a window it owns is: wait for the window itself.)
-        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-            qWarning("%s not active", qPrintable(window->objectName()));
+        WaitUntilActive(window);
     }
 
 private slots:
