@@ -84,10 +84,9 @@ std::string SSResultsPlainText(const SSResultsTexts& t) {
 }
 
 std::string IterationTable(const std::vector<TIterationLine>& lines) {
+    // The figures as the list writes them, without its padding.
     std::vector<std::vector<std::string>> rows{Words(IterationListHeader)};
-    for (const TIterationLine& line : lines)
-        rows.push_back({FormatInt(line.Iteration, 1), FormatInt(line.SampleSize, 1), FormatInt(line.Cutpoint, 1),
-                        FormatFixed(line.Probability, 6, 1)});
+    for (const TIterationLine& line : lines) rows.push_back(Words(line.Text()));
     std::vector<size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows)
         for (size_t column = 0; column < widths.size(); ++column)

@@ -33,8 +33,8 @@ std::string SSResultsPlainText(const SSResultsTexts& texts);
 
 // The iteration list as a report prints it in a fixed-pitch face: the
 // list's header words each over the right edge of its column, the figures as
-// the list shows them (the probability to 6 decimals) right-aligned under
-// them, two spaces between the columns.
+// the list shows them right-aligned under them, two spaces between the
+// columns.
 std::string IterationTable(const std::vector<TIterationLine>& lines);
 
 // A search on paper: its inputs, the iteration list as a table and the
