@@ -9,12 +9,18 @@
 
 void CreateAbsentiaWindows() {
     AbsentiaMainForm = new TAbsentiaMainForm;
-    AnalysisResultsForm = new TAnalysisResultsForm;
-    SSResultsForm = new TSSResultsForm;
+    // The results windows belong to the main window: the window manager
+    // keeps them in front of it, and of it only.
+    AnalysisResultsForm = new TAnalysisResultsForm(AbsentiaMainForm);
+    SSResultsForm = new TSSResultsForm(AbsentiaMainForm);
     DesignExplorerForm = new TDesignExplorerForm;
     QObject::connect(SSResultsForm->ExploreButton, &QPushButton::clicked, AbsentiaMainForm,
                      &TAbsentiaMainForm::ExploreLastSearch);
-    // The explorer's help opens in the program's one help window.
+    // Every window's help opens in the program's one help window.
+    QObject::connect(SSResultsForm, &TSSResultsForm::HelpRequested, AbsentiaMainForm,
+                     &TAbsentiaMainForm::ShowHelpTopic);
+    QObject::connect(AnalysisResultsForm, &TAnalysisResultsForm::HelpRequested, AbsentiaMainForm,
+                     &TAbsentiaMainForm::ShowHelpTopic);
     QObject::connect(DesignExplorerForm, &TDesignExplorerForm::HelpRequested, AbsentiaMainForm,
                      &TAbsentiaMainForm::ShowHelpTopic);
 }

@@ -1,6 +1,7 @@
 #include "TAbsentiaMainForm.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,8 +95,8 @@ void TAbsentiaMainForm::ConnectHandlers() {
     connect(SpecEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::SpecEditChange);
     connect(ssSensEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::ssSensEditChange);
     connect(ssSpecEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::ssSpecEditChange);
-    PrevEdit->installEventFilter(this);
-    ssPrevEdit->installEventFilter(this);
+    // Every field: the prevalence fields' leave handlers and the explorer's shortcut.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
     connect(PopSpinEdit, &TSpinEdit::Left, this, &TAbsentiaMainForm::PopSpinEditExit);
     connect(ssPopSpinEdit, &TSpinEdit::Left, this, &TAbsentiaMainForm::ssPopSpinEditExit);
     connect(DisSpinEdit, &QLineEdit::textChanged, this, &TAbsentiaMainForm::DisSpinEditChange);
@@ -117,11 +118,18 @@ void TAbsentiaMainForm::ConnectHandlers() {
             &TAbsentiaMainForm::MakeVisibleTabsCalculateDefault);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &TAbsentiaMainForm::HelpForFocusedControl);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this), &QShortcut::activated, this,
+    connect(new QShortcut(QKeySequence(ExploreKey), this), &QShortcut::activated, this,
             &TAbsentiaMainForm::ExploreDesigns);
 }
 
 bool TAbsentiaMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // On X11 a line edit claims Ctrl+E ("end of line") before the window's
+    // shortcut sees it; kept from the field, the key opens the explorer.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == ExploreKey) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut && MovesBetweenControls(static_cast<QFocusEvent*>(event))) {
         if (watched == PrevEdit) PrevEditExit();
         else if (watched == ssPrevEdit) ssPrevEditExit();
@@ -253,6 +261,13 @@ void TAbsentiaMainForm::ShowHelpContext(int helpContext) {
 }
 
 THelpWindow* TAbsentiaMainForm::HelpWindow() const { return FHelpWindow; }
+
+// Every tab sheet has the same place; a sheet not on show may not have been laid out.
+QList<QRect> TAbsentiaMainForm::KeptInSight() const {
+    const QWidget* sheet = PageControl1->currentWidget();
+    return {{sheet->mapToGlobal(SSListBox->pos()), SSListBox->size()},
+            {sheet->mapToGlobal(ssSensEdit->pos()), ssSensEdit->size()}};
+}
 
 void TAbsentiaMainForm::HelpForFocusedControl() {
     QWidget* control = focusWidget();

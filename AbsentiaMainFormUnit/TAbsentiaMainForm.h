@@ -96,11 +96,19 @@ public:
     // of this window's Options tab.
     double GetProb(int32_t PopSize, int32_t x, double Prev, int32_t n, double Sens, double Spec) const;
 
+    // Opens the design explorer wherever the focus is in the window.
+    static constexpr QKeyCombination ExploreKey{Qt::CTRL, Qt::Key_E};
+
     // The most diseased units a number-of-diseased field holds, whatever the population.
     static constexpr int32_t MostDiseasedUnits = 99999999;
 
     // The help window, once opened; for finding out what it shows.
     THelpWindow* HelpWindow() const;
+
+    // What a results window leaves in sight: the iteration list's place (on
+    // the Analyse Results tab the survey's fields stand there), then the
+    // sensitivity, where a search leaves the cursor.
+    QList<QRect> KeptInSight() const override;
 
     // IMainFormOperations
     std::string EditText(Absentia::EditField field) const override;
@@ -148,7 +156,8 @@ public slots:
     void ShowHelpContext(int helpContext);
 
 protected:
-    // The prevalence fields are plain edit fields; their leave handlers hang here.
+    // The prevalence fields are plain edit fields; their leave handlers hang
+    // here, and the explorer's shortcut of every field.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ControlFactory.h"
 #include "OrvantaFonts.h"
@@ -64,6 +65,8 @@ TAnalysisResultsForm::TAnalysisResultsForm(QWidget* parent) : TOrvantaMasterForm
          {},
          [this] { return FReport; }},
         Qt::WindowShortcut);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { emit HelpRequested(HelpKeyword); });
 }
 
 void TAnalysisResultsForm::FormShow(const Absentia::AnalysisResultsTexts& texts) {
@@ -80,6 +83,7 @@ void TAnalysisResultsForm::Present(const Absentia::AnalysisResultsTexts& texts,
                                    const Absentia::CalculationReport& report) {
     FReport = report;
     FormShow(texts);
+    PlaceBesideOwner();
     show();
     raise();
     activateWindow();

@@ -1,9 +1,10 @@
 #pragma once
 // The analysis results window: the null-hypothesis and alternative p values of
 // a finished survey, each with the sentence that says what it is, the formula
-// used and the conclusion. Modeless; Exit and the close box hide it. Its
-// context menu copies the texts, saves them and prints the analysis's
-// report; Ctrl+C copies.
+// used and the conclusion. Modeless, in front of the window that owns it
+// (the main window); Exit and the close box hide it. Its context menu copies
+// the texts, saves them and prints the analysis's report; Ctrl+C copies, F1
+// asks for the window's help topic.
 
 #include <optional>
 
@@ -32,11 +33,17 @@ public:
     // Copy, Save as… and Print… (actions "CopyAction", "SaveAsAction", "PrintAction").
     TResultsOutput* Output;
 
+    // The help topic F1 asks for.
+    static inline const QString HelpKeyword = "idh_AnalysisResults";
+
     // Fills every text of the window.
     void FormShow(const Absentia::AnalysisResultsTexts& texts);
     // Fills the texts, keeps the analysis's report for printing, shows the
-    // window without waiting for it and brings it to the front.
+    // window beside its owner without waiting for it and brings it to the front.
     void Present(const Absentia::AnalysisResultsTexts& texts, const Absentia::CalculationReport& report);
+
+signals:
+    void HelpRequested(const QString& keyword);
 
 private:
     std::optional<Absentia::AnalysisResultsTexts> FTexts;  // once shown

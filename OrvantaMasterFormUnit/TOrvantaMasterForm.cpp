@@ -9,6 +9,7 @@
 
 #include "ControlFactory.h"
 #include "OrvantaFonts.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -91,6 +92,17 @@ void TOrvantaMasterForm::CentreOnScreen() {
     QRect place = geometry();
     place.moveCenter(screen->availableGeometry().center());
     move(place.topLeft());
+}
+
+void TOrvantaMasterForm::PlaceBesideOwner() {
+    const auto* owner = qobject_cast<const TOrvantaMasterForm*>(parentWidget());
+    if (owner == nullptr || owner->screen() == nullptr) return;
+    // Before it is first shown the window has no frame yet: it will get one
+    // as wide as its owner's.
+    const QSize frame = size() + owner->frameGeometry().size() - owner->size();
+    move(::PlaceBesideOwner(owner->screen()->availableGeometry(), owner->frameGeometry(), owner->KeptInSight(),
+                            frame)
+             .topLeft());
 }
 
 void TOrvantaMasterForm::resizeEvent(QResizeEvent* event) {

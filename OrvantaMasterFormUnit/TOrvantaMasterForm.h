@@ -26,6 +26,10 @@ public:
 
     static constexpr int PanelHeight = 41;
 
+    // The parts of this window, on the screen, that a window it owns should
+    // leave in sight, the most important first; none when it may cover any.
+    virtual QList<QRect> KeptInSight() const { return {}; }
+
 public slots:
     // Closes the window that holds the button.
     void ExitButtonClick();
@@ -37,6 +41,9 @@ protected:
     // be made larger, not smaller.
     void SetResizableClientSize(int minimumWidth, int minimumHeight);
     void CentreOnScreen();
+    // A window owned by another (its parent window) moves beside its owner
+    // (see WindowPlacement.h), clear of what the owner keeps in sight.
+    void PlaceBesideOwner();
 
     void resizeEvent(QResizeEvent* event) override;
     // Escape does nothing: the program's windows have no cancel button.

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ControlFactory.h"
 #include "TResultsOutput.h"
@@ -35,7 +36,6 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     namespace Labels = Absentia::SSResultsLabels;
     setObjectName("SSResultsForm");
     setWindowTitle(Labels::Caption);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setAttribute(Qt::WA_QuitOnClose, false);
     // The main window keeps the activation and the focus the search gives
     // back; a window manager would otherwise activate this window when it
@@ -83,6 +83,8 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
                                  {},
                                  [this] { return FReport; }},
                                 Qt::WindowShortcut);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { emit HelpRequested(HelpKeyword); });
 }
 
 void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {
@@ -104,6 +106,7 @@ void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {
 void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report) {
     FReport = report;
     FormShow(texts);
+    PlaceBesideOwner();
     show();
     raise();
 }

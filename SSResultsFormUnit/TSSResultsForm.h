@@ -2,9 +2,10 @@
 // The sample-size results window: the sample size and cut-point found, the
 // achieved error levels and herd-level sensitivity and specificity beside their
 // targets, the formula used and a sentence that explains the result. It stays
-// on top of the other windows but is not activated when shown; Exit (the
-// default button) and the close box hide it. Its context menu copies the
-// results, saves them and prints the search's report; Ctrl+C copies.
+// in front of the window that owns it (the main window) but is not activated
+// when shown; Exit (the default button) and the close box hide it. Its context
+// menu copies the results, saves them and prints the search's report; Ctrl+C
+// copies, F1 asks for the window's help topic.
 
 #include <optional>
 
@@ -36,12 +37,18 @@ public:
     // Copy, Save as… and Print… (actions "CopyAction", "SaveAsAction", "PrintAction").
     TResultsOutput* Output;
 
+    // The help topic F1 asks for.
+    static inline const QString HelpKeyword = "idh_SSResults";
+
     // Fills every text of the window.
     void FormShow(const Absentia::SSResultsTexts& texts);
     // Fills the texts, keeps the search's report for printing, shows the
-    // window without waiting for it and brings it to the front, without
-    // taking the activation from the main window.
+    // window beside its owner without waiting for it and brings it to the
+    // front, without taking the activation from the main window.
     void Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report);
+
+signals:
+    void HelpRequested(const QString& keyword);
 
 private:
     std::optional<Absentia::SSResultsTexts> FTexts;  // once shown

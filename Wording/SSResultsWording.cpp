@@ -1,5 +1,8 @@
 #include "SSResultsWording.h"
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 #include "FormulaName.h"
@@ -28,7 +31,16 @@ std::string Explanation(const TSSResult& r) {
 CalculationReport SearchReportEndingWith(const RecordedInputs& inputs,
                                          const std::vector<TIterationLine>& lines, ReportSection ending) {
     return {SSResultsLabels::Caption,
-            {InputsSection(inputs), {"Iterations", IterationListText(lines)}, std::move(ending)}};
+            {InputsSection(inputs), {"Iterations", IterationTable(lines)}, std::move(ending)}};
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+std::string RightAligned(const std::string& text, size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
 }  // namespace
@@ -69,6 +81,23 @@ std::string SSResultsPlainText(const SSResultsTexts& t) {
            "Target Herd-level Sensitivity: " + t.LTSens + '\n' +
            "Target Herd-level Specificity: " + t.LTSpec + '\n' +
            Labels::GroupBox2 + ": " + t.LExplanation + '\n';
+}
+
+std::string IterationTable(const std::vector<TIterationLine>& lines) {
+    // The figures as the list writes them, without its padding.
+    std::vector<std::vector<std::string>> rows{Words(IterationListHeader)};
+    for (const TIterationLine& line : lines) rows.push_back(Words(line.Text()));
+    std::vector<size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows)
+        for (size_t column = 0; column < widths.size(); ++column)
+            widths[column] = std::max(widths[column], row[column].size());
+    std::string table;
+    for (const auto& row : rows) {
+        for (size_t column = 0; column < widths.size(); ++column)
+            table += (column == 0 ? "" : "  ") + RightAligned(row[column], widths[column]);
+        table += '\n';
+    }
+    return table;
 }
 
 CalculationReport SearchReport(const RecordedInputs& inputs, const std::vector<TIterationLine>& lines,

@@ -31,8 +31,14 @@ SSResultsTexts ComposeSSResultsTexts(const TSSResult& result, const CalcSettings
 // and as absentia-cli prints it.
 std::string SSResultsPlainText(const SSResultsTexts& texts);
 
-// A search on paper: its inputs, the iteration list and the results block,
-// each as it is copied.
+// The iteration list as a report prints it in a fixed-pitch face: the
+// list's header words each over the right edge of its column, the figures as
+// the list shows them right-aligned under them, two spaces between the
+// columns.
+std::string IterationTable(const std::vector<TIterationLine>& lines);
+
+// A search on paper: its inputs, the iteration list as a table and the
+// results block as it is copied.
 CalculationReport SearchReport(const RecordedInputs& inputs, const std::vector<TIterationLine>& lines,
                                const SSResultsTexts& results);
 // A search that stopped without a design: the message it stopped with

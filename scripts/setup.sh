@@ -5,13 +5,15 @@
 set -euo pipefail
 
 # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev leaves out.
+# xdotool and poppler-utils are for looking at the windows and the printed
+# reports as a user would (keys and clicks on Xvfb, PDFs as pictures).
 PACKAGES=(
   g++ cmake make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libcli11-dev nlohmann-json3-dev locales
   fonts-liberation2 fonts-dejavu-core fontconfig
-  xvfb xauth x11-apps imagemagick openbox x11-utils
+  xvfb xauth x11-apps imagemagick openbox x11-utils xdotool poppler-utils
   # The Debian package (scripts/package.sh) and its test: the packaging and
   # checking tools, the icon renderer, the manual page reader.
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info librsvg2-bin

@@ -99,9 +99,10 @@ private slots:
                  "If a random sample of 398 units is taken from a population of 100000, and 27 or fewer "
                  "reactors are found, the probability that the population is diseased at a prevalence "
                  "of 5.00% is 0.0489.");
-        // The focus goes back to the sensitivity while the results stay on top.
+        // The focus goes back to the sensitivity while the results stay in
+        // front of the main window, which owns them.
         QCOMPARE(FForm->focusWidget(), Field("ssSensEdit"));
-        QVERIFY(SSResultsForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(SSResultsForm->parentWidget(), FForm);
         QVERIFY(!SSResultsForm->isModal());
 
         // A second search, the window still open, shows only the second result.
@@ -421,8 +422,7 @@ private slots:
         Click(Button("CalcButton"));
         QVERIFY(SSResultsForm->isVisible());
         QVERIFY(SSResultsForm->ExitButton->isDefault());
-        SSResultsForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(SSResultsForm));
+        MakeActive(SSResultsForm);
         QTest::keyClick(SSResultsForm, Qt::Key_Return);
         QVERIFY(!SSResultsForm->isVisible());
         QVERIFY(FForm->isVisible());

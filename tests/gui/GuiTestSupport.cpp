@@ -56,12 +56,19 @@ void EndProgram() {
     QApplication::processEvents();
 }
 
+// The window itself must be the active one: a results window counts as
+// active while the main window that owns it is.
+void WaitUntilActive(QWidget* window) {
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        qWarning("%s not active", qPrintable(window->objectName()));
+}
+
 // A message box takes the activation from the main window; focus moves
 // between controls happen only in the active window.
-static void MakeActive(QWidget* window) {
-    if (window->isActiveWindow()) return;
+void MakeActive(QWidget* window) {
+    if (QApplication::activeWindow() == window) return;
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
+    WaitUntilActive(window);
 }
 
 void ShowTabOf(QWidget* control) {

@@ -51,6 +51,11 @@ Control* Find(const QWidget* window, const QString& name) {
     return control;
 }
 
+// Waits until the window is the application's active window.
+void WaitUntilActive(QWidget* window);
+// Activates the window and waits until it is the application's active window.
+void MakeActive(QWidget* window);
+
 // Brings the tab that holds `control` to the front of the main window, so that
 // its controls can take the focus.
 void ShowTabOf(QWidget* control);

@@ -1,8 +1,9 @@
-// The help: the Help buttons and F1 open the right topics, every page is
-// built into the program with links that lead to other topics, and the About
-// box shows the version.
+// The help: the Help buttons and F1 open the right topics, in the main window
+// and in the results windows, every page is built into the program with links
+// that lead to other topics, and the About box shows the version.
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +17,9 @@
 #include "GuiTestSupport.h"
 #include "HelpTopics.h"
 #include "TAbsentiaMainForm.h"
+#include "TAnalysisResultsForm.h"
 #include "THelpWindow.h"
+#include "TSSResultsForm.h"
 
 using namespace GuiTest;
 
@@ -87,6 +90,33 @@ private slots:
         pages->tabBar()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(pages->tabBar(), Qt::Key_F1);
         QCOMPARE(ShownTopic(), "idh_input");
+    }
+
+    // Each results window has its own topic, with the focus anywhere in it.
+    void f1InAResultsWindowOpensItsTopic_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("sample-size results") << "ss" << "idh_SSResults";
+        QTest::newRow("analysis results") << "" << "idh_AnalysisResults";
+    }
+    void f1InAResultsWindowOpensItsTopic() {
+        QFETCH(QString, tab);
+        QFETCH(QString, keyword);
+        TypeInto(Find<QLineEdit>(FForm, tab + "SensEdit"), "90");
+        TypeInto(Find<QLineEdit>(FForm, tab + "SpecEdit"), "95");
+        TypeInto(Find<QLineEdit>(FForm, tab + "PrevEdit"), "5");
+        TypeInto(Find<QLineEdit>(FForm, tab + "PopSpinEdit"), "100000");
+        TypeInto(Find<QLineEdit>(FForm, "SamSizeSpinEdit"), "398");
+        MoveFocusTo(Find<QLineEdit>(FForm, tab + "SensEdit"));
+        auto* calculate = Find<QPushButton>(FForm, tab.isEmpty() ? "AnalyseCalcButton" : "CalcButton");
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QDialog* results = tab.isEmpty() ? static_cast<QDialog*>(AnalysisResultsForm) : SSResultsForm;
+        QVERIFY(results->isVisible());
+        MakeActive(results);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr && focused->window() == results);
+        QTest::keyClick(focused, Qt::Key_F1);
+        QCOMPARE(ShownTopic(), keyword);
     }
 
     void f1WithoutAHelpNumberOpensNothing() {

@@ -278,8 +278,12 @@ private slots:
         QCOMPARE(AnalysisResultsForm->ProgramTitleLabel->text(), "");
         QVERIFY(SSResultsForm->ExitButton->isDefault());
         QVERIFY(!AnalysisResultsForm->ExitButton->isDefault());
-        QVERIFY(SSResultsForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(!AnalysisResultsForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // In front of the main window only, never of every other window.
+        for (const QWidget* results : QList<QWidget*>{SSResultsForm, AnalysisResultsForm}) {
+            QCOMPARE(results->parentWidget(), FForm);
+            QVERIFY(results->isWindow());
+            QVERIFY(!results->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        }
         QCOMPARE(Find<QWidget>(SSResultsForm, "CalcGroupBox")->geometry(), QRect(9, 129, 505, 105));
         QCOMPARE(Find<QWidget>(SSResultsForm, "LExplanation")->geometry(), QRect(24, 18, 465, 41));
         QCOMPARE(Find<QWidget>(AnalysisResultsForm, "ConcLabel")->geometry(), QRect(16, 24, 449, 49));

@@ -168,8 +168,7 @@ class ResultsOutputTest : public QObject {
         if (!byKey) {
             Output(place)->CopyAction->trigger();
         } else {
-            target->window()->activateWindow();
-            if (!QTest::qWaitForWindowActive(target->window())) qWarning("window not active");
+            MakeActive(target->window());
             if (place == Place::IterationList) {
                 ShowTabOf(target);
                 target->setFocus(Qt::OtherFocusReason);
@@ -447,8 +446,10 @@ private slots:
                 QVERIFY(report.endsWith(Copied(place, false)));
             } else {
                 QVERIFY2(report.startsWith("Absentia Sample Size\n\nInputs\n"), qPrintable(report));
-                QVERIFY(report.contains("\nIterations\n" + Copied(Place::IterationList, false) + "\nResults\n" +
-                                        Copied(Place::SSResults, false)));
+                QVERIFY2(report.contains("\nIterations\nIteration    n  Cutpoint  Probability\n"
+                                         "        1   50         5     0.684813\n"),
+                         qPrintable(report));
+                QVERIFY(report.endsWith("     0.048925\n\nResults\n" + Copied(Place::SSResults, false)));
             }
         }
     }

@@ -6,7 +6,12 @@
 // files:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/gui/absentia-screenshots DIR
 // Each window is saved on its own (its contents as drawn), and the whole
-// screen once with `import -window root` when ImageMagick is there.
+// screen once with `import -window root` when ImageMagick is there. The main
+// window with the results window beside it, and the explorer opened from the
+// results window in front of both, are saved as the screen shows them: under
+// a window manager, on a screen wide enough for both side by side, they have
+// their frames and their places (the pictures of the README):
+//   SCREEN_SIZE=1920x1080 tests/gui/UnderWindowManager.sh build/tests/gui/absentia-screenshots DIR
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +58,23 @@ void SaveExplorer(const QString& stem, const QDir& out) {
     Save(DesignExplorerForm, out.filePath(stem + "region.png"));
 }
 
+// The part of the screen that `area` covers, with a margin.
+void SaveScreenArea(QScreen* screen, const QRect& area, const QString& path) {
+    const QRect shown = area.adjusted(-8, -8, 8, 8) & screen->geometry();
+    screen->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()).save(path);
+}
+
+// The windows as the screen shows them together, frames and all.
+void SaveScreenOf(const QList<QWidget*>& windows, const QString& path) {
+    QRect covered;
+    for (QWidget* window : windows) {
+        if (!QTest::qWaitForWindowExposed(window)) qWarning("%s not shown", qPrintable(window->objectName()));
+        covered |= window->frameGeometry();
+    }
+    QTest::qWait(300);  // the window manager's frames drawn
+    SaveScreenArea(windows.front()->screen(), covered, path);
+}
+
 // The explorer opened on the search's result, two designs compared with it,
 // the confidence of freedom from a prior of 0.2 with introductions, and a
 // region of three herd classes; first the smallest n that meets both for each
@@ -60,6 +82,8 @@ void SaveExplorer(const QString& stem, const QDir& out) {
 // size.
 void ShowExplorer(const QDir& out) {
     Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
+    for (int wait = 0; wait < 200 && DesignExplorerForm->Busy(); ++wait) QTest::qWait(100);
+    SaveScreenOf({AbsentiaMainForm, SSResultsForm, DesignExplorerForm}, out.filePath("explorer-from-results.png"));
     SSResultsForm->hide();
     DesignExplorerForm->OCTab->CompareDesign({250, 17});
     DesignExplorerForm->OCTab->CompareDesign({450, 31});
@@ -84,8 +108,7 @@ void SaveContextMenu(QWidget* window, const QString& path) {
     QTimer::singleShot(300, [window, path] {
         QWidget* menu = QApplication::activePopupWidget();
         if (menu == nullptr) return;
-        const QRect both = window->frameGeometry().united(menu->frameGeometry()).adjusted(-8, -8, 8, 8);
-        window->screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()).save(path);
+        SaveScreenArea(window->screen(), window->frameGeometry().united(menu->frameGeometry()), path);
         menu->close();
     });
     emit window->customContextMenuRequested(QPoint(60, 80));
@@ -114,6 +137,7 @@ int main(int argc, char** argv) {
     TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "100000");
     MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
     Find<QPushButton>(form, "CalcButton")->click();
+    SaveScreenOf({form, SSResultsForm}, out.filePath("main-after-search.png"));
     Save(SSResultsForm, out.filePath("ss_results.png"));
     SaveContextMenu(SSResultsForm, out.filePath("ss_results_menu.png"));
     PrintReport(SSResultsForm->Output, out.filePath("report_search.pdf"));

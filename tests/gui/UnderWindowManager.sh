@@ -1,10 +1,11 @@
 #!/bin/sh
 # Runs a GUI test program on a virtual X display whose windows openbox
 # manages: a window manager activates a window it maps for the first time,
-# which the offscreen platform never does.
+# which the offscreen platform never does. The screen is 1024 x 768 unless
+# SCREEN_SIZE names another (e.g. 1920x1080).
 #   UnderWindowManager.sh PROGRAM [ARGUMENTS...]
 set -eu
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec xvfb-run -a -s "-screen 0 ${SCREEN_SIZE:-1024x768}x24" sh -c '
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!
     # The manager owns the screen once it names its check window on the root.

@@ -110,7 +110,33 @@ TEST(Report, PlainTextIsTheTitleThenEachSectionAfterABlankLine) {
     EXPECT_EQ(ReportText({"Title", {{"One", "a\nb\n"}, {"Two", "c\n"}}}), "Title\n\nOne\na\nb\n\nTwo\nc\n");
 }
 
-// The sections after the inputs are the texts the window and the list copy.
+// Printed in a fixed-pitch face, every heading ends where the figures of its
+// column end, on every line; the figures are the list's.
+TEST(Report, IterationTableHeadingsLineUpWithTheirColumns) {
+    const std::vector<TIterationLine> lines = {
+        {1, 50, 5, 0.684813}, {2, 100, 9, 0.552975}, {11, 398, 27, 0.048925}, {12, 3200, 231, 1.0}};
+    const std::string table = IterationTable(lines);
+    EXPECT_EQ(table,
+              "Iteration     n  Cutpoint  Probability\n"
+              "        1    50         5     0.684813\n"
+              "        2   100         9     0.552975\n"
+              "       11   398        27     0.048925\n"
+              "       12  3200       231     1.000000\n");
+    // Where each word of a line ends.
+    const auto wordEnds = [](const std::string& line) {
+        std::vector<size_t> ends;
+        for (size_t i = 0; i < line.size(); ++i)
+            if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) ends.push_back(i);
+        return ends;
+    };
+    std::istringstream rows(table);
+    std::string heading, row;
+    std::getline(rows, heading);
+    while (std::getline(rows, row)) EXPECT_EQ(wordEnds(row), wordEnds(heading)) << row;
+}
+
+// The sections after the inputs are the texts the window and the list copy;
+// the list is printed as a table.
 TEST(Report, SearchAnalysisAndStoppedSearch) {
     const std::vector<TIterationLine> lines = {{1, 50, 5, 0.684813}, {2, 100, 9, 0.552975}};
     const SSResultsTexts results =
@@ -120,13 +146,13 @@ TEST(Report, SearchAnalysisAndStoppedSearch) {
     ASSERT_EQ(search.Sections.size(), 3u);
     EXPECT_EQ(search.Sections[0].Text, InputsSection(SearchInputs()).Text);
     EXPECT_EQ(search.Sections[1].Heading, "Iterations");
-    EXPECT_EQ(search.Sections[1].Text, IterationListText(lines));
+    EXPECT_EQ(search.Sections[1].Text, IterationTable(lines));
     EXPECT_EQ(search.Sections[2].Heading, "Results");
     EXPECT_EQ(search.Sections[2].Text, SSResultsPlainText(results));
 
     const CalculationReport stopped = StoppedSearchReport(SearchInputs(), lines, UnableAtWholePopulationMessage);
     ASSERT_EQ(stopped.Sections.size(), 3u);
-    EXPECT_EQ(stopped.Sections[1].Text, IterationListText(lines));
+    EXPECT_EQ(stopped.Sections[1].Text, IterationTable(lines));
     EXPECT_EQ(stopped.Sections[2].Heading, "Stopped");
     EXPECT_EQ(stopped.Sections[2].Text, "Unable to achieve required accuracy by sampling every unit\n");
 
