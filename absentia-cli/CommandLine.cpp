@@ -16,7 +16,7 @@ struct Subcommand {
 };
 
 // In the order the help lists them.
-constexpr std::array<Subcommand, 8> Subcommands{{
+constexpr auto Subcommands = std::to_array<Subcommand>({
     {"sample-size", "Find the sample size and cut-point that meet both error levels",
      AddSampleSizeOptions, RunSampleSize},
     {"analyse", "Analyse a finished survey: the p values and the conclusion", AddAnalyseOptions,
@@ -32,7 +32,9 @@ constexpr std::array<Subcommand, 8> Subcommands{{
      AddConfidenceOptions, RunConfidence},
     {"region", "Region design: how many herds to sample, and how many animals in each",
      AddRegionOptions, RunRegion},
-}};
+    {"risk", "Risk-based design: risk groups sampled by shares, an imperfect test and a cut-point",
+     AddRiskOptions, RunRisk},
+});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "NumberHelpers.h"
 #include "PrevalenceConversion.h"
 #include "RegionClasses.h"
+#include "RiskGroupList.h"
 
 namespace AbsentiaCli {
 
@@ -285,6 +286,56 @@ void AddRegionOptions(CLI::App& command, CommandOptions& o) {
                          "Maximum sample size of both searches: each doubles n only while it is below this")
         ->capture_default_str();
     AddJsonOption(command, o);
+}
+
+// Text that is no list of the right shape is a usage error, as for any
+// whole-number option; numbers out of bounds are the design's to refuse.
+template <class Parse>
+CLI::Validator ListShape(Parse parse, const std::string& name) {
+    return CLI::Validator(
+        [parse](const std::string& typed) {
+            const auto parsed = parse(typed);
+            return parsed.Malformed ? parsed.Refusal : std::string();
+        },
+        "", name);
+}
+
+void AddRiskOptions(CLI::App& command, CommandOptions& o) {
+    AddTestOptions(command, o);
+    command.add_option("--prev", o.Prev, "Design prevalence P* in percent of the whole population, above 0 and "
+                                         "at most 100")
+        ->required();
+    command
+        .add_option("--groups", o.RiskGroups,
+                    "The risk groups as RR:POP:SAMPLE[,RR:POP:SAMPLE...]: relative risk above 0, percentage "
+                    "of the population, percentage of the sample")
+        ->required()
+        ->check(ListShape(Absentia::ParseRiskGroups, "risk groups"));
+    command
+        .add_option("--group-sizes", o.GroupSizes,
+                    "Finite groups: N1,N2,... units, one a group, each at least 1 [default: infinite groups]")
+        ->check(ListShape(Absentia::ParseGroupSizes, "group sizes"));
+    o.SampleOption = AddWholeNumberOption(command, "--sample", o.Sample,
+                                          "Evaluate the design of n units, shared out by the sample "
+                                          "percentages, at the search's cut-point for n");
+    o.GroupSamplesOption =
+        command
+            .add_option("--samples", o.GroupSamples,
+                        "Evaluate the design of n1,n2,... units from the groups, one a group, at --cutpoint")
+            ->check(ListShape(Absentia::ParseGroupSamples, "group samples"))
+            ->excludes(o.SampleOption);
+    CLI::Option* cutpoint = AddWholeNumberOption(
+        command, "--cutpoint", o.Cutpoint,
+        "Cut-point c of the design given by --samples: free with c or fewer reactors in all");
+    o.GroupSamplesOption->needs(cutpoint);
+    cutpoint->needs(o.GroupSamplesOption);
+    AddFormulaOption(command, o);
+    AddErrorLevelOptions(command, o);
+    AddWholeNumberOption(command, "--max-sample", o.MaxSample,
+                         "Maximum Sample Size: the search tries every total up to this")
+        ->capture_default_str();
+    AddThresholdOption(command, o);
+    AddOutputOptions(command, o, "one JSON object");
 }
 
 int32_t DiseasedUnits(const CommandOptions& o) {

@@ -33,6 +33,10 @@ struct CommandOptions {
     int32_t Periods = 1;
     // As typed, for region: the classes, PU and PH, alphaH and betaH.
     std::string Herds, WithinPrev, HerdPrev, HerdAlpha = "0.05", HerdBeta = "0.05";
+    // As typed, for risk: the groups, their sizes and fixed samples; and
+    // whether a design to evaluate was given.
+    std::string RiskGroups, GroupSizes, GroupSamples;
+    CLI::Option *SampleOption = nullptr, *GroupSamplesOption = nullptr;
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;
@@ -67,6 +71,7 @@ void AddTableOptions(CLI::App& command, CommandOptions& options);
 void AddCurveOptions(CLI::App& command, CommandOptions& options);
 void AddConfidenceOptions(CLI::App& command, CommandOptions& options);
 void AddRegionOptions(CLI::App& command, CommandOptions& options);
+void AddRiskOptions(CLI::App& command, CommandOptions& options);
 
 // The number of diseased units the window holds once the prevalence field is
 // left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window
