@@ -26,6 +26,7 @@
 #include "TDesignsTab.h"
 #include "TOCTab.h"
 #include "TRegionTab.h"
+#include "TRiskTab.h"
 
 TDesignExplorerForm* DesignExplorerForm = nullptr;
 
@@ -60,6 +61,7 @@ TDesignExplorerForm::TDesignExplorerForm(QWidget* parent) : TOrvantaMasterForm(p
     ExplorerTabs->addTab(OCTab = new TOCTab(RecomputeDelayMs), "Operating characteristic");
     ExplorerTabs->addTab(ConfidenceTab = new TConfidenceTab(RecomputeDelayMs), "Confidence of freedom");
     ExplorerTabs->addTab(RegionTab = new TRegionTab(RecomputeDelayMs), "Region");
+    ExplorerTabs->addTab(RiskTab = new TRiskTab(RecomputeDelayMs), "Risk groups");
     layout->addWidget(ExplorerTabs, 1);
     ConnectInputs();
 
@@ -149,9 +151,11 @@ void TDesignExplorerForm::ConnectInputs() {
     connect(OCTab, &TOCTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
     connect(ConfidenceTab, &TConfidenceTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
     connect(RegionTab, &TRegionTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
+    connect(RiskTab, &TRiskTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
 
     const auto help = [this] {
-        emit HelpRequested(ExplorerTabs->currentWidget() == RegionTab ? RegionHelpKeyword : HelpKeyword);
+        const QWidget* tab = ExplorerTabs->currentWidget();
+        emit HelpRequested(tab == RegionTab ? RegionHelpKeyword : tab == RiskTab ? RiskHelpKeyword : HelpKeyword);
     };
     connect(HelpButton, &QPushButton::clicked, this, help);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
@@ -260,6 +264,7 @@ void TDesignExplorerForm::FollowInputs() {
     ConfidenceTab->Follow(test, design);
     // The region's test is the explorer's; its own fields say the rest.
     RegionTab->Follow(test);
+    RiskTab->Follow(test);
     ShowBusy();
 }
 
@@ -273,7 +278,8 @@ void TDesignExplorerForm::ShowStatus() {
 }
 
 bool TDesignExplorerForm::Busy() const {
-    return DesignsTab->Busy() || OCTab->Busy() || ConfidenceTab->Busy() || RegionTab->Busy();
+    return DesignsTab->Busy() || OCTab->Busy() || ConfidenceTab->Busy() || RegionTab->Busy() ||
+           RiskTab->Busy();
 }
 
 void TDesignExplorerForm::ShowBusy() {

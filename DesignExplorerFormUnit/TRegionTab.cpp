@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "ExplorerControls.h"
+#include "ExplorerTables.h"
 #include "TResultsOutput.h"
 #include "InputChecks.h"
 #include "RegionWording.h"
@@ -33,28 +34,6 @@ namespace {
 
 // Wide enough for a percentage or a level typed with its digits.
 constexpr int EditWidth = 90;
-
-// Rows as high as a line of text, so that the figures fit without scrolling.
-QTableWidget* NewTable(const QString& name, const QStringList& headers) {
-    auto* table = Named(new QTableWidget(0, int(headers.size())), name);
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    return table;
-}
-
-QTableWidget* NewFiguresTable(const QString& name, const QStringList& headers) {
-    QTableWidget* table = NewTable(name, headers);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
-QString CellText(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item != nullptr ? item->text() : QString();
-}
 
 }  // namespace
 
@@ -170,9 +149,7 @@ QWidget* TRegionTab::BuildResults() {
     auto* box = Named(new QWidget, "RegionResults");
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    QStringList headers;
-    for (const std::string& header : Absentia::RegionClassHeaders()) headers << QString::fromStdString(header);
-    ResultTable = NewFiguresTable("RegionResultTable", headers);
+    ResultTable = NewFiguresTable("RegionResultTable", Headers(Absentia::RegionClassHeaders()));
     FiguresTable = NewFiguresTable("RegionFiguresTable", {"Region", ""});
     FiguresTable->horizontalHeader()->hide();
     column->addWidget(new QLabel("Within each herd"));
@@ -300,19 +277,11 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
                                                                                 QPalette::WindowText));
     StatusLabel->setPalette(palette);
 
-    ResultTable->setRowCount(int(answer.Classes.size()));
-    for (int row = 0; row < int(answer.Classes.size()); ++row) {
-        const std::vector<std::string> cells = Absentia::RegionClassCells(answer.Classes[std::size_t(row)]);
-        for (int column = 0; column < int(cells.size()); ++column)
-            ResultTable->setItem(row, column, TableCell(cells[std::size_t(column)]));
-    }
-    const auto lines = refused ? std::vector<std::pair<std::string, std::string>>{}
-                               : Absentia::RegionFigureLines(FFigures.Request, answer);
-    FiguresTable->setRowCount(int(lines.size()));
-    for (int row = 0; row < int(lines.size()); ++row) {
-        FiguresTable->setItem(row, 0, TableCell(lines[std::size_t(row)].first, Qt::AlignLeft | Qt::AlignVCenter));
-        FiguresTable->setItem(row, 1, TableCell(lines[std::size_t(row)].second));
-    }
+    std::vector<std::vector<std::string>> rows;
+    for (const Absentia::RegionClassDesign& design : answer.Classes) rows.push_back(Absentia::RegionClassCells(design));
+    ShowRows(ResultTable, rows);
+    ShowLabelledRows(FiguresTable, refused ? Absentia::LabelledValues{}
+                                           : Absentia::RegionFigureLines(FFigures.Request, answer));
     for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) button->setEnabled(!refused);
 }
 

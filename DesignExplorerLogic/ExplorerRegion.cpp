@@ -2,36 +2,19 @@
 
 #include <utility>
 
+#include "PastedRows.h"
 #include "PlainText.h"
 
 namespace Absentia {
 
 namespace {
 
-// Blanks, tabs and the carriage return a spreadsheet ends its lines with.
-constexpr const char* Blanks = " \t\r";
-
-std::string Trimmed(const std::string& text) {
-    const std::string::size_type first = text.find_first_not_of(Blanks);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    for (std::string::size_type at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // The rows typed, numbered as shown; a row blank in both cells was added and
 // not yet filled.
 std::vector<HerdClassRow> TypedRows(const RegionTabInputs& inputs) {
     std::vector<HerdClassRow> rows;
     for (std::size_t i = 0; i < inputs.Classes.size(); ++i) {
-        HerdClassRow row{i + 1, Trimmed(inputs.Classes[i].first), Trimmed(inputs.Classes[i].second)};
+        HerdClassRow row{i + 1, TrimmedCell(inputs.Classes[i].first), TrimmedCell(inputs.Classes[i].second)};
         if (!row.Size.empty() || !row.Count.empty()) rows.push_back(std::move(row));
     }
     return rows;
@@ -95,15 +78,8 @@ std::string RegionInputsText(const RegionRequest& r) {
 
 std::vector<RegionClassTexts> PastedClassRows(const std::string& text) {
     std::vector<RegionClassTexts> rows;
-    bool first = true;
-    for (const std::string& line : Split(text, '\n')) {
-        if (Trimmed(line).empty()) continue;
-        const bool header = first && line.find_first_of("0123456789") == std::string::npos;
-        first = false;
-        if (header) continue;
-        const std::vector<std::string> cells = Split(line, '\t');
-        rows.push_back({Trimmed(cells[0]), cells.size() > 1 ? Trimmed(cells[1]) : std::string()});
-    }
+    for (const std::vector<std::string>& cells : PastedRows(text))
+        rows.push_back({cells[0], cells.size() > 1 ? cells[1] : std::string()});
     return rows;
 }
 

@@ -15,7 +15,7 @@ namespace {
 using NumberHelpers::CsvReal;
 
 // The relative risk as typed, without the zeros a fixed number of decimals adds.
-std::string RiskText(double relativeRisk) { return NumberHelpers::FormatSignificant(relativeRisk, 15); }
+std::string RelativeRiskText(double relativeRisk) { return NumberHelpers::FormatSignificant(relativeRisk, 15); }
 
 std::string YesNo(bool value) { return value ? "yes" : "no"; }
 
@@ -51,7 +51,7 @@ std::vector<std::string> RiskGroupHeaders(bool finite) {
 }
 
 std::vector<std::string> RiskGroupCells(const RiskGroupAnswer& g, bool finite, bool designed) {
-    std::vector<std::string> cells{RiskText(g.Typed.RelativeRisk), SixDecimals(g.PopulationShare),
+    std::vector<std::string> cells{RelativeRiskText(g.Typed.RelativeRisk), SixDecimals(g.PopulationShare),
                                    SixDecimals(g.SampleShare),     SixDecimals(g.AdjustedRisk),
                                    SixDecimals(g.EffectivePrevalence)};
     if (finite) cells.insert(cells.end(), {OptionalCount(g.Size), OptionalCount(g.Diseased)});
