@@ -1,7 +1,12 @@
 #include "ExplorerTables.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <functional>
+#include <set>
 
 #include "ExplorerControls.h"
 
@@ -45,4 +50,34 @@ void ShowLabelledRows(QTableWidget* table, const std::vector<std::pair<std::stri
         table->setItem(row, 0, TableCell(lines[std::size_t(row)].first, Qt::AlignLeft | Qt::AlignVCenter));
         table->setItem(row, 1, TableCell(lines[std::size_t(row)].second));
     }
+}
+
+void AddBlankRow(QTableWidget* table) {
+    const int row = table->rowCount();
+    {
+        const QSignalBlocker quiet(table);
+        table->insertRow(row);
+        for (int column = 0; column < table->columnCount(); ++column) table->setItem(row, column, TableCell(""));
+    }
+    table->setCurrentCell(row, 0);
+    table->editItem(table->item(row, 0));
+}
+
+bool RemoveChosenRows(QTableWidget* table) {
+    std::set<int, std::greater<>> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes()) rows.insert(index.row());
+    if (rows.empty() && table->currentRow() >= 0) rows.insert(table->currentRow());
+    for (const int row : rows) table->removeRow(row);
+    return !rows.empty();
+}
+
+void PasteRows(QTableWidget* table, const std::vector<std::vector<std::string>>& rows) {
+    const int first = table->currentRow() >= 0 ? table->currentRow() : table->rowCount();
+    const QSignalBlocker quiet(table);
+    table->setRowCount(std::max(table->rowCount(), first + int(rows.size())));
+    for (int i = 0; i < int(rows.size()); ++i)
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const std::vector<std::string>& cells = rows[std::size_t(i)];
+            table->setItem(first + i, column, TableCell(std::size_t(column) < cells.size() ? cells[std::size_t(column)] : ""));
+        }
 }

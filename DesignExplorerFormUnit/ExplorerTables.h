@@ -27,3 +27,13 @@ void ShowRows(QTableWidget* table, const std::vector<std::vector<std::string>>& 
 
 // One row a label and its value, the label left-aligned.
 void ShowLabelledRows(QTableWidget* table, const std::vector<std::pair<std::string, std::string>>& lines);
+
+// An editable table's rows. A row added at the end, blank, its first cell
+// being edited.
+void AddBlankRow(QTableWidget* table);
+// The selected rows, or the current one; false when there was none.
+bool RemoveChosenRows(QTableWidget* table);
+// Rows pasted from the current row down (after the last row when none is
+// current), the table growing as needed, each row's cells blank beyond
+// those given and cut at the table's columns; without the table's signals.
+void PasteRows(QTableWidget* table, const std::vector<std::vector<std::string>>& rows);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,15 +14,14 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <set>
 #include <utility>
 
+#include "DesignTabOutput.h"
 #include "ExplorerControls.h"
 #include "ExplorerTables.h"
 #include "TResultsOutput.h"
@@ -160,19 +158,13 @@ QWidget* TRegionTab::BuildResults() {
 }
 
 QLayout* TRegionTab::BuildButtons() {
-    CopyButton = NewButton("CopyRegionButton", "Copy");
-    ExportCsvButton = NewButton("ExportRegionCsvButton", "Export CSV…");
-    PrintButton = NewButton("PrintRegionButton", "Print…");
     auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) row->addWidget(button);
-    connect(CopyButton, &QPushButton::clicked, this, &TRegionTab::CopyText);
-    connect(ExportCsvButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            AskSavePath(this, "Export the region design as CSV", "region-design.csv", "CSV files (*.csv)");
-        if (!path.isEmpty()) ExportCsv(path);
-    });
-    connect(PrintButton, &QPushButton::clicked, this, &TRegionTab::Print);
+    const OutputButtons buttons = AddOutputButtons(
+        this, row, "Region", "Export the region design as CSV", "region-design.csv", [this] { CopyText(); },
+        [this](const QString& path) { return ExportCsv(path); }, [this] { Print(); });
+    CopyButton = buttons.Copy;
+    ExportCsvButton = buttons.ExportCsv;
+    PrintButton = buttons.Print;
     return row;
 }
 
@@ -221,39 +213,17 @@ void TRegionTab::Follow(const Absentia::ExplorerTest& test) {
     Schedule();
 }
 
-void TRegionTab::AddClassRow() {
-    const int row = ClassTable->rowCount();
-    {
-        const QSignalBlocker quiet(ClassTable);
-        ClassTable->insertRow(row);
-        ClassTable->setItem(row, 0, TableCell(""));
-        ClassTable->setItem(row, 1, TableCell(""));
-    }
-    ClassTable->setCurrentCell(row, 0);
-    ClassTable->editItem(ClassTable->item(row, 0));
-}
+void TRegionTab::AddClassRow() { AddBlankRow(ClassTable); }
 
 void TRegionTab::RemoveClassRows() {
-    std::set<int, std::greater<>> rows;
-    for (const QModelIndex& index : ClassTable->selectionModel()->selectedIndexes()) rows.insert(index.row());
-    if (rows.empty() && ClassTable->currentRow() >= 0) rows.insert(ClassTable->currentRow());
-    if (rows.empty()) return;
-    for (const int row : rows) ClassTable->removeRow(row);
-    Schedule();
+    if (RemoveChosenRows(ClassTable)) Schedule();
 }
 
 void TRegionTab::PasteClassRows(const QString& text) {
-    const std::vector<Absentia::RegionClassTexts> pasted = Absentia::PastedClassRows(text.toStdString());
-    if (pasted.empty()) return;
-    const int first = ClassTable->currentRow() >= 0 ? ClassTable->currentRow() : ClassTable->rowCount();
-    {
-        const QSignalBlocker quiet(ClassTable);
-        ClassTable->setRowCount(std::max(ClassTable->rowCount(), first + int(pasted.size())));
-        for (int i = 0; i < int(pasted.size()); ++i) {
-            ClassTable->setItem(first + i, 0, TableCell(pasted[std::size_t(i)].first));
-            ClassTable->setItem(first + i, 1, TableCell(pasted[std::size_t(i)].second));
-        }
-    }
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& [size, count] : Absentia::PastedClassRows(text.toStdString())) rows.push_back({size, count});
+    if (rows.empty()) return;
+    PasteRows(ClassTable, rows);
     Schedule();
 }
 
@@ -269,13 +239,7 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
     FFigures = std::move(figures);
     const Absentia::RegionAnswer& answer = FFigures.Answer;
     const bool refused = answer.Kind == Absentia::OutcomeKind::Failure;
-    StatusLabel->setText(QString::fromStdString(Absentia::RegionStatus(FFigures)));
-    QPalette palette = StatusLabel->palette();
-    palette.setColor(QPalette::WindowText, refused && !answer.Message.empty() ? QColor(0xb0, 0x00, 0x00)
-                     : answer.Kind == Absentia::OutcomeKind::StopWarning ? QColor(0xb0, 0x60, 0x00)
-                                                                          : QApplication::palette().color(
-                                                                                QPalette::WindowText));
-    StatusLabel->setPalette(palette);
+    ShowStatus(StatusLabel, Absentia::RegionStatus(FFigures), answer.Kind);
 
     std::vector<std::vector<std::string>> rows;
     for (const Absentia::RegionClassDesign& design : answer.Classes) rows.push_back(Absentia::RegionClassCells(design));
@@ -303,13 +267,7 @@ QString TRegionTab::PrintedText() const {
                                   Absentia::RegionText(FFigures.Request, FFigures.Answer));
 }
 
-bool TRegionTab::PrintTo(QPrinter& printer) const {
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(PrintedText());
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
-}
+bool TRegionTab::PrintTo(QPrinter& printer) const { return PrintPlainText(printer, PrintedText()); }
 
 void TRegionTab::Print() {
     if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,18 +12,14 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
-#include <limits>
-#include <set>
 #include <utility>
 
+#include "DesignTabOutput.h"
 #include "ExplorerControls.h"
 #include "ExplorerTables.h"
-#include "InputChecks.h"
 #include "RiskWording.h"
 #include "TResultsOutput.h"
 
@@ -32,6 +27,13 @@ namespace {
 
 // The group table's columns, in the order of RiskGroupTexts.
 const QStringList GroupColumns{"Relative risk", "Population %", "Sample %", "Group size"};
+
+std::vector<std::vector<std::string>> Cells(const std::vector<Absentia::RiskGroupTexts>& groups) {
+    std::vector<std::vector<std::string>> rows;
+    for (const Absentia::RiskGroupTexts& g : groups)
+        rows.push_back({g.RelativeRisk, g.PopulationPercent, g.SamplePercent, g.Size});
+    return rows;
+}
 
 }  // namespace
 
@@ -137,19 +139,13 @@ QWidget* TRiskTab::BuildResults() {
 }
 
 QLayout* TRiskTab::BuildButtons() {
-    CopyButton = NewButton("CopyRiskButton", "Copy");
-    ExportCsvButton = NewButton("ExportRiskCsvButton", "Export CSV…");
-    PrintButton = NewButton("PrintRiskButton", "Print…");
     auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) row->addWidget(button);
-    connect(CopyButton, &QPushButton::clicked, this, &TRiskTab::CopyText);
-    connect(ExportCsvButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            AskSavePath(this, "Export the risk-based design as CSV", "risk-design.csv", "CSV files (*.csv)");
-        if (!path.isEmpty()) ExportCsv(path);
-    });
-    connect(PrintButton, &QPushButton::clicked, this, &TRiskTab::Print);
+    const OutputButtons buttons = AddOutputButtons(
+        this, row, "Risk", "Export the risk-based design as CSV", "risk-design.csv", [this] { CopyText(); },
+        [this](const QString& path) { return ExportCsv(path); }, [this] { Print(); });
+    CopyButton = buttons.Copy;
+    ExportCsvButton = buttons.ExportCsv;
+    PrintButton = buttons.Print;
     return row;
 }
 
@@ -160,17 +156,11 @@ void TRiskTab::Fill(const Absentia::RiskTabInputs& inputs) {
     Schedule();
 }
 
-void TRiskTab::SetRow(int row, const Absentia::RiskGroupTexts& texts) {
-    const std::string* cells[] = {&texts.RelativeRisk, &texts.PopulationPercent, &texts.SamplePercent, &texts.Size};
-    for (int column = 0; column < int(GroupColumns.size()); ++column)
-        GroupTable->setItem(row, column, TableCell(*cells[column]));
-}
-
 void TRiskTab::ShowInputs(const Absentia::RiskTabInputs& inputs) {
-    const QSignalBlocker quiet[] = {QSignalBlocker(MaxSampleSpinBox), QSignalBlocker(GroupTable)};
+    const QSignalBlocker quiet(MaxSampleSpinBox);
     MaxSampleSpinBox->setValue(inputs.MaxSampleSize);
-    GroupTable->setRowCount(int(inputs.Groups.size()));
-    for (int row = 0; row < int(inputs.Groups.size()); ++row) SetRow(row, inputs.Groups[std::size_t(row)]);
+    GroupTable->setRowCount(0);
+    PasteRows(GroupTable, Cells(inputs.Groups));
 }
 
 Absentia::RiskTabInputs TRiskTab::Inputs() const {
@@ -188,35 +178,16 @@ void TRiskTab::Follow(const Absentia::ExplorerTest& test) {
     Schedule();
 }
 
-void TRiskTab::AddGroupRow() {
-    const int row = GroupTable->rowCount();
-    {
-        const QSignalBlocker quiet(GroupTable);
-        GroupTable->insertRow(row);
-        SetRow(row, {});
-    }
-    GroupTable->setCurrentCell(row, 0);
-    GroupTable->editItem(GroupTable->item(row, 0));
-}
+void TRiskTab::AddGroupRow() { AddBlankRow(GroupTable); }
 
 void TRiskTab::RemoveGroupRows() {
-    std::set<int, std::greater<>> rows;
-    for (const QModelIndex& index : GroupTable->selectionModel()->selectedIndexes()) rows.insert(index.row());
-    if (rows.empty() && GroupTable->currentRow() >= 0) rows.insert(GroupTable->currentRow());
-    if (rows.empty()) return;
-    for (const int row : rows) GroupTable->removeRow(row);
-    Schedule();
+    if (RemoveChosenRows(GroupTable)) Schedule();
 }
 
 void TRiskTab::PasteGroupRows(const QString& text) {
     const std::vector<Absentia::RiskGroupTexts> pasted = Absentia::PastedRiskRows(text.toStdString());
     if (pasted.empty()) return;
-    const int first = GroupTable->currentRow() >= 0 ? GroupTable->currentRow() : GroupTable->rowCount();
-    {
-        const QSignalBlocker quiet(GroupTable);
-        GroupTable->setRowCount(std::max(GroupTable->rowCount(), first + int(pasted.size())));
-        for (int i = 0; i < int(pasted.size()); ++i) SetRow(first + i, pasted[std::size_t(i)]);
-    }
+    PasteRows(GroupTable, Cells(pasted));
     Schedule();
 }
 
@@ -232,13 +203,7 @@ void TRiskTab::Show(Absentia::RiskTabFigures figures) {
     FFigures = std::move(figures);
     const Absentia::RiskAnswer& answer = FFigures.Answer;
     const bool refused = answer.Kind == Absentia::OutcomeKind::Failure;
-    StatusLabel->setText(QString::fromStdString(Absentia::RiskStatus(FFigures)));
-    QPalette palette = StatusLabel->palette();
-    palette.setColor(QPalette::WindowText, refused && !answer.Message.empty() ? QColor(0xb0, 0x00, 0x00)
-                     : answer.Kind == Absentia::OutcomeKind::StopWarning ? QColor(0xb0, 0x60, 0x00)
-                                                                          : QApplication::palette().color(
-                                                                                QPalette::WindowText));
-    StatusLabel->setPalette(palette);
+    ShowStatus(StatusLabel, Absentia::RiskStatus(FFigures), answer.Kind);
 
     const bool finite = Absentia::FiniteGroups(answer);
     const QStringList headers = Headers(Absentia::RiskGroupHeaders(finite));
@@ -279,13 +244,7 @@ QString TRiskTab::PrintedText() const {
                                   Absentia::RiskTabText(FFigures));
 }
 
-bool TRiskTab::PrintTo(QPrinter& printer) const {
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(PrintedText());
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
-}
+bool TRiskTab::PrintTo(QPrinter& printer) const { return PrintPlainText(printer, PrintedText()); }
 
 void TRiskTab::Print() {
     if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return;

@@ -74,7 +74,6 @@ private:
     QWidget* BuildResults();
     QLayout* BuildButtons();
     void ShowInputs(const Absentia::RiskTabInputs& inputs);
-    void SetRow(int row, const Absentia::RiskGroupTexts& texts);
     void Schedule();
     void Show(Absentia::RiskTabFigures figures);
     void Print();
