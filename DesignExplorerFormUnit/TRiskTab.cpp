@@ -25,8 +25,9 @@
 
 namespace {
 
-// The group table's columns, in the order of RiskGroupTexts.
-const QStringList GroupColumns{"Relative risk", "Population %", "Sample %", "Group size"};
+// The group table's columns, in the order of RiskGroupTexts: relative risk,
+// percentage of the population and of the sample, group size.
+const QStringList GroupColumns{"RR", "Pop. %", "Sample %", "Size"};
 
 std::vector<std::vector<std::string>> Cells(const std::vector<Absentia::RiskGroupTexts>& groups) {
     std::vector<std::vector<std::string>> rows;
@@ -96,7 +97,9 @@ QWidget* TRiskTab::BuildGroups() {
     GroupTable = NewTable("RiskGroupTable", GroupColumns);
     GroupTable->setToolTip("On each row a group's relative risk, its percentage of the population and of the "
                            "sample, and for finite groups its size (leave every size empty for infinite groups)");
-    GroupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    GroupTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Four short numbers a row; the figures beside need the room more.
+    box->setMaximumWidth(GroupTable->fontMetrics().horizontalAdvance(GroupColumns.join("    ")) + 60);
     column->addWidget(GroupTable, 1);
 
     AddGroupButton = NewButton("AddGroupButton", "Add");
@@ -129,12 +132,12 @@ QWidget* TRiskTab::BuildResults() {
                        "RiskModelLabel");
     ModelLabel->setWordWrap(true);
     column->addWidget(new QLabel("The search's answer per group"));
-    column->addWidget(ResultTable, 1);
+    column->addWidget(ResultTable, 3);
     column->addWidget(new QLabel("The risk-based design"));
-    column->addWidget(FiguresTable, 2);
+    column->addWidget(FiguresTable, 5);
     column->addWidget(ModelLabel);
     column->addWidget(new QLabel("Against the representative design of the same targets"));
-    column->addWidget(ComparisonTable, 1);
+    column->addWidget(ComparisonTable, 2);
     return box;
 }
 

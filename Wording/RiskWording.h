@@ -53,7 +53,8 @@ std::string RiskCsv(const RiskRequest& request, const RiskAnswer& answer);
 
 // The representative design beside the risk-based one: its total and
 // cut-point (or why there is none), and the tests the risk-based design
-// saves, as a number and a percentage of the representative total.
+// saves, as a number and a percentage of the representative total:
+// "185 (55.7 %)".
 LabelledValues RiskComparisonLines(const RiskAnswer& answer, const RepresentativeDesign& representative);
 
 }  // namespace Absentia

@@ -97,11 +97,17 @@ void PressEnter() {
 }
 
 QString CliOutput(const QStringList& arguments, QString* err) {
+    const CliOutcome run = RunCli(arguments);
+    if (err != nullptr) *err = run.Err;
+    return run.Out;
+}
+
+CliOutcome RunCli(const QStringList& arguments) {
     QProcess cli;
     cli.start(ABSENTIA_CLI, arguments);
     if (!cli.waitForFinished(60000)) qFatal("absentia-cli did not finish");
-    if (err != nullptr) *err = QString::fromUtf8(cli.readAllStandardError());
-    return QString::fromUtf8(cli.readAllStandardOutput());
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+            QString::fromUtf8(cli.readAllStandardError())};
 }
 
 }  // namespace GuiTest

@@ -76,4 +76,11 @@ void PressEnter();
 // What absentia-cli writes to its output for these arguments; its error output in `err`.
 QString CliOutput(const QStringList& arguments, QString* err = nullptr);
 
+// absentia-cli run with these arguments: its exit status and both outputs.
+struct CliOutcome {
+    int Status = -1;
+    QString Out, Err;
+};
+CliOutcome RunCli(const QStringList& arguments);
+
 }  // namespace GuiTest

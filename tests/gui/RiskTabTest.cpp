@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -32,19 +31,6 @@
 using namespace GuiTest;
 
 namespace {
-
-struct CliRun {
-    int Status = -1;
-    QString Out, Err;
-};
-
-CliRun Cli(const QStringList& arguments) {
-    QProcess cli;
-    cli.start(ABSENTIA_CLI, arguments);
-    if (!cli.waitForFinished(60000)) qFatal("absentia-cli did not finish");
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-            QString::fromUtf8(cli.readAllStandardError())};
-}
 
 // The published check value's groups: RR, population %, sample %.
 const QString PublishedGroups = "5\t10\t50\n3\t10\t30\n1\t80\t20\n";
@@ -209,7 +195,7 @@ private slots:
         QCOMPARE(Explorer<QLabel>("RiskModelLabel")->isVisibleTo(Tab()), expected.Design.has_value());
         if (!expected.Design) return;
 
-        const CliRun plain = Cli(QStringList{"sample-size", "--sens", sens, "--spec", spec, "--prev", prev, "--json"}
+        const CliOutcome plain = RunCli(QStringList{"sample-size", "--sens", sens, "--spec", spec, "--prev", prev, "--json"}
                                  << population);
         const QJsonObject result = QJsonDocument::fromJson(plain.Out.toUtf8()).object()["result"].toObject();
         const int representative = result["sample_size"].toInt();
@@ -227,7 +213,7 @@ private slots:
         Paste(FiniteGroups);
         QApplication::clipboard()->clear();
         QTest::mouseClick(Explorer<QPushButton>("CopyRiskButton"), Qt::LeftButton);
-        const CliRun text = Cli(RiskArguments());
+        const CliOutcome text = RunCli(RiskArguments());
         QCOMPARE(text.Status, 0);
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith(text.Out + "\nRepresentative design (even prevalence P*)"));
@@ -237,7 +223,7 @@ private slots:
         QVERIFY(Tab()->ExportCsv(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()), Cli(RiskArguments() << "--csv").Out);
+        QCOMPARE(QString::fromUtf8(file.readAll()), RunCli(RiskArguments() << "--csv").Out);
 
         const QString printed = Tab()->PrintedText();
         QVERIFY(printed.startsWith("Risk-based design\n\nTest sensitivity (%)"));
@@ -327,7 +313,7 @@ private slots:
         Paste(PublishedGroups);
         QCOMPARE(LabelledValue(Figures(), "Total sample size"), "147");
         Type("SensEdit", "80");
-        const QJsonObject cli = QJsonDocument::fromJson(Cli(RiskArguments() << "--json").Out.toUtf8()).object();
+        const QJsonObject cli = QJsonDocument::fromJson(RunCli(RiskArguments() << "--json").Out.toUtf8()).object();
         QCOMPARE(LabelledValue(Figures(), "Total sample size"), QString::number(cli["sample_size"].toInt()));
         QVERIFY(LabelledValue(Figures(), "Total sample size") != "147");
     }

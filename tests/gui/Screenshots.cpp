@@ -1,5 +1,5 @@
 // Saves pictures of the three tabs (the Sample Size tab also with a list
-// long enough for its scrollbar), both results windows and the four tabs of
+// long enough for its scrollbar), both results windows and the five tabs of
 // the design explorer (also at its minimum size) after real calculations, for
 // looking over the layout; with them the results windows' context menu open
 // and the printed reports of a search, a long search and an analysis as PDF
@@ -32,6 +32,7 @@
 #include "TDesignExplorerForm.h"
 #include "TOCTab.h"
 #include "TRegionTab.h"
+#include "TRiskTab.h"
 #include "THelpWindow.h"
 #include "TResultsOutput.h"
 #include "TSSResultsForm.h"
@@ -56,6 +57,8 @@ void SaveExplorer(const QString& stem, const QDir& out) {
     Save(DesignExplorerForm, out.filePath(stem + "confidence.png"));
     tabs->setCurrentIndex(3);
     Save(DesignExplorerForm, out.filePath(stem + "region.png"));
+    tabs->setCurrentIndex(4);
+    Save(DesignExplorerForm, out.filePath(stem + "risk.png"));
 }
 
 // The part of the screen that `area` covers, with a margin.
@@ -76,10 +79,10 @@ void SaveScreenOf(const QList<QWidget*>& windows, const QString& path) {
 }
 
 // The explorer opened on the search's result, two designs compared with it,
-// the confidence of freedom from a prior of 0.2 with introductions, and a
-// region of three herd classes; first the smallest n that meets both for each
-// c (the pictures of the README), then every design at the window's minimum
-// size.
+// the confidence of freedom from a prior of 0.2 with introductions, a region
+// of three herd classes and the README's three risk groups; first the
+// smallest n that meets both for each c (the pictures of the README), then
+// every design at the window's minimum size.
 void ShowExplorer(const QDir& out) {
     Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
     for (int wait = 0; wait < 200 && DesignExplorerForm->Busy(); ++wait) QTest::qWait(100);
@@ -92,6 +95,7 @@ void ShowExplorer(const QDir& out) {
     DesignExplorerForm->RegionTab->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
     Find<QLineEdit>(DesignExplorerForm, "HerdPrevEdit")->setText("5");
     Find<QLineEdit>(DesignExplorerForm, "HerdBetaEdit")->setText("0.01");
+    DesignExplorerForm->RiskTab->PasteGroupRows("5\t10\t50\n3\t10\t30\n1\t80\t20\n");
     DesignExplorerForm->resize(1000, 680);
     auto* smallestOnly = Find<QCheckBox>(DesignExplorerForm, "SmallestOnlyCheckBox");
     smallestOnly->setChecked(true);
