@@ -178,7 +178,11 @@ TEST(CalculateCurves, AtWholeDiseasedUnitsBelowTheThreshold) {
         for (const OperatingPoint& point : answer.Curves.front().Points) {
             texts.push_back(point.Prevalence.Text);
             if (!k.wholeUnits || k.formula == FormulaChoice::SimpleBinomial || k.population >= 10000) continue;
-            EXPECT_DOUBLE_EQ(point.Prevalence.Percent, 100.0 * point.Diseased / k.population) << point.Prevalence.Text;
+            // D / N as written with 15 significant digits, which gives D back.
+            const double unitsPercent = 100.0 * point.Diseased / k.population;
+            EXPECT_NEAR(point.Prevalence.Percent, unitsPercent, 1e-14 * unitsPercent) << point.Prevalence.Text;
+            EXPECT_EQ(std::llround(k.population * point.Prevalence.Percent / 100), point.Diseased)
+                << point.Prevalence.Text;
             if (k.formula == FormulaChoice::ModHyperExact)
                 EXPECT_NEAR(point.PDeclaredFree, double(HypergeometricUpTo(k.population, point.Diseased, 30, 1)), 1e-13)
                     << point.Prevalence.Text;
