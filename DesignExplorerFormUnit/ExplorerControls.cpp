@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 
 QPushButton* NewButton(const QString& name, const QString& caption) {
@@ -53,11 +52,4 @@ QTableWidgetItem* TableCell(const std::string& text, Qt::Alignment alignment) {
 
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(fileName), filter);
-}
-
-bool SaveTextFile(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(text.data(), qint64(text.size()));
-    return file.commit();
 }

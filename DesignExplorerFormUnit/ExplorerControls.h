@@ -42,6 +42,3 @@ QTableWidgetItem* TableCell(const std::string& text, Qt::Alignment alignment = Q
 // The file to save to, asked in the save dialog from `fileName` in the home
 // folder; empty when none was chosen.
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter);
-
-// The text written whole or not at all; false when it could not be.
-bool SaveTextFile(const QString& path, const std::string& text);

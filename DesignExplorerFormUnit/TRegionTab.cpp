@@ -3,19 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,7 +21,7 @@
 #include <utility>
 
 #include "ExplorerControls.h"
-#include "TResultsOutput.h"
+#include "TFiguresOutput.h"
 #include "InputChecks.h"
 #include "RegionWording.h"
 
@@ -34,21 +30,30 @@ namespace {
 // Wide enough for a percentage or a level typed with its digits.
 constexpr int EditWidth = 90;
 
-// Rows as high as a line of text, so that the figures fit without scrolling.
+// Rows as high as a line of text, so that the figures fit without scrolling
+// at the explorer's smallest size.
 QTableWidget* NewTable(const QString& name, const QStringList& headers) {
     auto* table = Named(new QTableWidget(0, int(headers.size())), name);
     table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
 }
 
+// Columns as wide as their figures, none stretched, so that on a wide
+// window each value stays beside its label or heading.
 QTableWidget* NewFiguresTable(const QString& name, const QStringList& headers) {
     QTableWidget* table = NewTable(name, headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// As large as its rows and columns: every figure shows, without scrolling.
+void FitToContents(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    const int frame = 2 * table->frameWidth();
+    table->setFixedSize(table->horizontalHeader()->length() + frame, table->verticalHeader()->length() + frame);
 }
 
 QString CellText(const QTableWidget* table, int row, int column) {
@@ -77,14 +82,21 @@ TRegionTab::TRegionTab(int recomputeDelayMs, QWidget* parent)
     StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->addWidget(StatusLabel);
 
-    auto* split = Named(new QSplitter(Qt::Horizontal), "RegionSplitter");
-    split->setChildrenCollapsible(false);
-    split->addWidget(BuildClasses());
-    split->addWidget(BuildResults());
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    page->addWidget(split, 1);
-    page->addLayout(BuildButtons());
+    // The classes beside the figures of the herd as a test and of the
+    // region, under them the design within each herd, which takes the height
+    // left: at the explorer's smallest size every figure shows, and on a wide
+    // window none stands far from its label.
+    auto* classesAndFigures = new QHBoxLayout;
+    classesAndFigures->addWidget(BuildClasses());
+    classesAndFigures->addWidget(BuildFigures(), 0, Qt::AlignTop);
+    classesAndFigures->addStretch(1);
+    page->addLayout(classesAndFigures);
+    page->addWidget(BuildHerdDesigns(), 1);
+    Output = new TFiguresOutput(
+        this, "Region", "Region design", "region-design",
+        {[this] { return Absentia::RegionText(FFigures.Request, FFigures.Answer); },
+         [this] { return Absentia::RegionCsv(FFigures.Answer); }, [this] { return PrintedReport(); }});
+    page->addLayout(Output->Buttons());
 
     for (QLineEdit* edit :
          {WithinPrevEdit, HerdPrevEdit, HerdAlphaEdit, HerdBetaEdit, RegionAlphaEdit, RegionBetaEdit})
@@ -166,37 +178,29 @@ QWidget* TRegionTab::BuildClasses() {
     return box;
 }
 
-QWidget* TRegionTab::BuildResults() {
-    auto* box = Named(new QWidget, "RegionResults");
+QWidget* TRegionTab::BuildFigures() {
+    auto* box = Named(new QWidget, "RegionFigures");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    FiguresTable = NewFiguresTable("RegionFiguresTable", {"Region", ""});
+    FiguresTable->horizontalHeader()->hide();
+    FiguresTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FiguresTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(new QLabel("The herd as a test, and across the herds"));
+    column->addWidget(FiguresTable);
+    return box;
+}
+
+QWidget* TRegionTab::BuildHerdDesigns() {
+    auto* box = Named(new QWidget, "RegionHerdDesigns");
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     QStringList headers;
     for (const std::string& header : Absentia::RegionClassHeaders()) headers << QString::fromStdString(header);
     ResultTable = NewFiguresTable("RegionResultTable", headers);
-    FiguresTable = NewFiguresTable("RegionFiguresTable", {"Region", ""});
-    FiguresTable->horizontalHeader()->hide();
     column->addWidget(new QLabel("Within each herd"));
     column->addWidget(ResultTable, 1);
-    column->addWidget(new QLabel("The herd as a test, and across the herds"));
-    column->addWidget(FiguresTable, 2);
     return box;
-}
-
-QLayout* TRegionTab::BuildButtons() {
-    CopyButton = NewButton("CopyRegionButton", "Copy");
-    ExportCsvButton = NewButton("ExportRegionCsvButton", "Export CSV…");
-    PrintButton = NewButton("PrintRegionButton", "Print…");
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) row->addWidget(button);
-    connect(CopyButton, &QPushButton::clicked, this, &TRegionTab::CopyText);
-    connect(ExportCsvButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            AskSavePath(this, "Export the region design as CSV", "region-design.csv", "CSV files (*.csv)");
-        if (!path.isEmpty()) ExportCsv(path);
-    });
-    connect(PrintButton, &QPushButton::clicked, this, &TRegionTab::Print);
-    return row;
 }
 
 // Inputs
@@ -313,36 +317,15 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
         FiguresTable->setItem(row, 0, TableCell(lines[std::size_t(row)].first, Qt::AlignLeft | Qt::AlignVCenter));
         FiguresTable->setItem(row, 1, TableCell(lines[std::size_t(row)].second));
     }
-    for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) button->setEnabled(!refused);
+    FitToContents(FiguresTable);
+    FiguresTable->setVisible(!lines.empty());
+    Output->SetAvailable(!refused);
 }
 
-// Copy, export and print
+// Print
 
-void TRegionTab::CopyText() {
-    if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return;
-    QApplication::clipboard()->setText(
-        QString::fromStdString(Absentia::RegionText(FFigures.Request, FFigures.Answer)));
-}
-
-bool TRegionTab::ExportCsv(const QString& path) {
-    if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return false;
-    return SaveTextFile(path, Absentia::RegionCsv(FFigures.Answer));
-}
-
-QString TRegionTab::PrintedText() const {
-    return QString::fromStdString("Region design\n\n" + Absentia::RegionInputsText(FFigures.Request) + "\n" +
-                                  Absentia::RegionText(FFigures.Request, FFigures.Answer));
-}
-
-bool TRegionTab::PrintTo(QPrinter& printer) const {
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(PrintedText());
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
-}
-
-void TRegionTab::Print() {
-    if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return;
-    PrintThroughDialog(window(), "Region design", "region", [this](QPrinter& printer) { return PrintTo(printer); });
+Absentia::CalculationReport TRegionTab::PrintedReport() const {
+    return {"Region design",
+            {{"Inputs", Absentia::RegionInputsText(FFigures.Request)},
+             {"Results", Absentia::RegionText(FFigures.Request, FFigures.Answer)}}};
 }

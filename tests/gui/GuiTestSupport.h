@@ -76,4 +76,9 @@ void PressEnter();
 // What absentia-cli writes to its output for these arguments; its error output in `err`.
 QString CliOutput(const QStringList& arguments, QString* err = nullptr);
 
+// The fonts of a PDF file as pdffonts lists them, and its text as pdftotext
+// gives it.
+QString PdfFonts(const QString& path);
+QString PdfText(const QString& path);
+
 }  // namespace GuiTest
