@@ -214,8 +214,7 @@ TEST(CutPointBound, IsNeverBelowTheCutPointRule) {
     for (const double spec : {1.0, 0.9999, 0.999, 0.99, 0.95, 0.8, 0.5, 0.1}) {
         for (const double beta : {0.0001, 0.01, 0.05, 0.2, 0.5, 0.9}) {
             for (int32_t n = 1; n <= 3000; n = n < 20 ? n + 1 : n * 3 / 2) {
-                double running = 0.0;
-                const int32_t c = FindCutPoint(n, n, 0.9, spec, beta, running).Cutpoint;
+                const int32_t c = FindCutPoint(n, n, 0.9, spec, beta).Cutpoint;
                 ASSERT_LE(c, CutPointBound(n, spec, beta)) << "n " << n << ", Sp " << spec << ", beta " << beta;
             }
         }
