@@ -25,6 +25,7 @@
 #include "TConfidenceTab.h"
 #include "TDesignsTab.h"
 #include "TOCTab.h"
+#include "TPooledTab.h"
 #include "TRegionTab.h"
 
 TDesignExplorerForm* DesignExplorerForm = nullptr;
@@ -60,6 +61,7 @@ TDesignExplorerForm::TDesignExplorerForm(QWidget* parent) : TOrvantaMasterForm(p
     ExplorerTabs->addTab(OCTab = new TOCTab(RecomputeDelayMs), "Operating characteristic");
     ExplorerTabs->addTab(ConfidenceTab = new TConfidenceTab(RecomputeDelayMs), "Confidence of freedom");
     ExplorerTabs->addTab(RegionTab = new TRegionTab(RecomputeDelayMs), "Region");
+    ExplorerTabs->addTab(PooledTab = new TPooledTab(RecomputeDelayMs), "Pooled samples");
     layout->addWidget(ExplorerTabs, 1);
     ConnectInputs();
 
@@ -149,9 +151,11 @@ void TDesignExplorerForm::ConnectInputs() {
     connect(OCTab, &TOCTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
     connect(ConfidenceTab, &TConfidenceTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
     connect(RegionTab, &TRegionTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
+    connect(PooledTab, &TPooledTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
 
     const auto help = [this] {
-        emit HelpRequested(ExplorerTabs->currentWidget() == RegionTab ? RegionHelpKeyword : HelpKeyword);
+        const QWidget* tab = ExplorerTabs->currentWidget();
+        emit HelpRequested(tab == RegionTab ? RegionHelpKeyword : tab == PooledTab ? PooledHelpKeyword : HelpKeyword);
     };
     connect(HelpButton, &QPushButton::clicked, this, help);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
@@ -163,6 +167,7 @@ void TDesignExplorerForm::Open(const Absentia::ExplorerSeed& seed) {
     if (!isVisible() || FOpenedWith != seed) {
         FOpenedWith = seed;
         ConfidenceTab->Fill(Absentia::OpeningConfidenceInputs(seed));
+        PooledTab->Fill(Absentia::OpeningPooledInputs(seed));
         Fill(Absentia::OpeningInputs(seed));
     }
     show();
@@ -260,6 +265,7 @@ void TDesignExplorerForm::FollowInputs() {
     ConfidenceTab->Follow(test, design);
     // The region's test is the explorer's; its own fields say the rest.
     RegionTab->Follow(test);
+    PooledTab->Follow(test);
     ShowBusy();
 }
 
@@ -273,7 +279,8 @@ void TDesignExplorerForm::ShowStatus() {
 }
 
 bool TDesignExplorerForm::Busy() const {
-    return DesignsTab->Busy() || OCTab->Busy() || ConfidenceTab->Busy() || RegionTab->Busy();
+    return DesignsTab->Busy() || OCTab->Busy() || ConfidenceTab->Busy() || RegionTab->Busy() ||
+           PooledTab->Busy();
 }
 
 void TDesignExplorerForm::ShowBusy() {
