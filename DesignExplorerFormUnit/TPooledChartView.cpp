@@ -40,12 +40,14 @@ void TPooledChartView::ShowCurves(const Absentia::PooledTabFigures& figures) {
     x->setObjectName("PrevalenceAxis");
     x->setTitleText("True prevalence (%)");
     x->setRange(0, curves.Pooled.back().Prevalence.Percent);
+    // Seven ticks: every half of the design prevalence, which is one of them.
+    x->setTickCount(7);
     x->setLabelFormat("%.3g");
     auto* y = new QValueAxis;
     y->setObjectName("SensitivityAxis");
     y->setTitleText("System sensitivity");
     y->setRange(0, 1);
-    y->setTickCount(11);
+    y->setTickCount(6);
     y->setLabelFormat("%.1f");
     chart()->addAxis(x, Qt::AlignBottom);
     chart()->addAxis(y, Qt::AlignLeft);
@@ -61,7 +63,7 @@ void TPooledChartView::ShowCurves(const Absentia::PooledTabFigures& figures) {
     auto* mark = new QLineSeries;
     mark->setObjectName("DesignPrevalenceMark");
     mark->setPen(pen);
-    mark->setName(QString("design prevalence %1%").arg(designPercent, 0, 'g', 6));
+    mark->setName(QString("P* %1%").arg(designPercent, 0, 'g', 6));
     mark->append({{designPercent, 0}, {designPercent, 1}});
     chart()->addSeries(mark);
     mark->attachAxis(x);

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <utility>
 
 #include "ExplorerControls.h"
@@ -43,6 +44,16 @@ QSpinBox* NewCountSpinBox(const QString& name, const QString& help) {
     return spin;
 }
 
+// A label above a table, as one widget.
+QWidget* Titled(const QString& name, const QString& title, QTableWidget* table) {
+    auto* box = Named(new QWidget, name);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QLabel(title));
+    column->addWidget(table, 1);
+    return box;
+}
+
 }  // namespace
 
 TPooledTab::TPooledTab(int recomputeDelayMs, QWidget* parent)
@@ -64,14 +75,25 @@ TPooledTab::TPooledTab(int recomputeDelayMs, QWidget* parent)
     StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->addWidget(StatusLabel);
 
-    auto* split = Named(new QSplitter(Qt::Horizontal), "PooledSplitter");
-    split->setChildrenCollapsible(false);
-    split->addWidget(BuildTables());
+    // The design beside its plot; the pools by pool size below, as wide as
+    // the tab, since its six columns are the widest.
+    auto* top = Named(new QSplitter(Qt::Horizontal), "PooledSplitter");
+    top->setChildrenCollapsible(false);
+    top->addWidget(BuildAnswer());
     ChartView = new TPooledChartView;
-    split->addWidget(ChartView);
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
+    // Tall enough for the sensitivity axis's labels at the window's smallest size.
+    ChartView->setMinimumHeight(200);
+    top->addWidget(ChartView);
+    top->setStretchFactor(0, 0);
+    top->setStretchFactor(1, 1);
+    auto* split = Named(new QSplitter(Qt::Vertical), "PooledTablesSplitter");
+    split->setChildrenCollapsible(false);
+    split->addWidget(top);
+    split->addWidget(BuildSizes());
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     page->addWidget(split, 1);
+    BuildActions();
     HoverLabel = Named(new QLabel(" "), "PooledHoverLabel");
     page->addWidget(HoverLabel);
     page->addLayout(BuildButtons());
@@ -100,40 +122,45 @@ QWidget* TPooledTab::BuildInputs() {
     MaxSampleSpinBox = NewCountSpinBox("PooledMaxSampleSpinBox",
                                        "The most units a search tests, in all its pools");
 
+    // Two pairs a row, so that the labels keep their text at the window's
+    // smallest width.
+    for (QLineEdit* edit : {PoolSensEdit, PoolSpecEdit}) edit->setMinimumWidth(70);
     grid->addWidget(new QLabel("Pool test sensitivity (%)"), 0, 0);
     grid->addWidget(PoolSensEdit, 0, 1);
     grid->addWidget(new QLabel("Pool size k"), 0, 2);
     grid->addWidget(PoolSizeSpinBox, 0, 3);
-    grid->addWidget(new QLabel("Table up to pool size"), 0, 4);
-    grid->addWidget(MaxPoolSizeSpinBox, 0, 5);
     grid->addWidget(new QLabel("Pool test specificity (%)"), 1, 0);
     grid->addWidget(PoolSpecEdit, 1, 1);
-    grid->addWidget(new QLabel("Maximum sample size"), 1, 2);
-    grid->addWidget(MaxSampleSpinBox, 1, 3);
+    grid->addWidget(new QLabel("Table up to pool size"), 1, 2);
+    grid->addWidget(MaxPoolSizeSpinBox, 1, 3);
+    grid->addWidget(new QLabel("Maximum sample size"), 2, 0);
+    grid->addWidget(MaxSampleSpinBox, 2, 1);
     auto* note = Named(new QLabel("The population, prevalence, threshold, alpha and beta are the explorer's. "
                                   "The pool test's accuracy is taken as the same for every pool size, though "
                                   "a larger pool usually dilutes a single positive unit."),
                        "PooledNoteLabel");
     note->setWordWrap(true);
-    grid->addWidget(note, 2, 0, 1, 7);
-    grid->setColumnStretch(6, 1);
+    grid->addWidget(note, 3, 0, 1, 5);
+    grid->setColumnStretch(4, 1);
     return inputs;
 }
 
-QWidget* TPooledTab::BuildTables() {
-    auto* box = Named(new QWidget, "PooledTables");
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+QWidget* TPooledTab::BuildAnswer() {
     AnswerTable = NewFiguresTable("PooledAnswerTable", {"Design", ""});
     AnswerTable->horizontalHeader()->hide();
+    // Wide enough for the labels and a probability, the plot taking the rest.
+    AnswerTable->setMinimumWidth(230);
+    return Titled("PooledAnswer", "The search's design", AnswerTable);
+}
+
+QWidget* TPooledTab::BuildSizes() {
     QStringList headers;
     for (const std::string& header : Absentia::PoolSizeHeaders()) headers << QString::fromStdString(header);
     SizeTable = NewFiguresTable("PoolSizeTable", headers);
-    column->addWidget(new QLabel("The search's design"));
-    column->addWidget(AnswerTable, 1);
-    column->addWidget(new QLabel("Pools needed by pool size"));
-    column->addWidget(SizeTable, 1);
+    return Titled("PooledSizes", "Pools needed by pool size", SizeTable);
+}
 
+void TPooledTab::BuildActions() {
     CopyAction = NewAction(this, "CopyPooledAction", "Copy", QKeySequence::Copy);
     ExportCsvAction = NewAction(this, "ExportPooledCsvAction", "Export as CSV…");
     connect(CopyAction, &QAction::triggered, this, &TPooledTab::CopyText);
@@ -142,16 +169,13 @@ QWidget* TPooledTab::BuildTables() {
                                          "CSV files (*.csv)");
         if (!path.isEmpty()) ExportCsv(path);
     });
-    for (QTableWidget* table : {AnswerTable, SizeTable}) {
-        table->addActions({CopyAction, ExportCsvAction});
-        table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QWidget* figures : std::initializer_list<QWidget*>{AnswerTable, SizeTable, ChartView}) {
+        figures->addActions({CopyAction, ExportCsvAction});
+        figures->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
-    return box;
 }
 
 QLayout* TPooledTab::BuildButtons() {
-    ChartView->addActions({CopyAction, ExportCsvAction});
-    ChartView->setContextMenuPolicy(Qt::ActionsContextMenu);
     CopyButton = NewButton("CopyPooledButton", "Copy");
     ExportCsvButton = NewButton("ExportPooledCsvButton", "Export CSV…");
     auto* row = new QHBoxLayout;

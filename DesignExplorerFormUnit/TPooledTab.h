@@ -63,7 +63,9 @@ signals:
 
 private:
     QWidget* BuildInputs();
-    QWidget* BuildTables();
+    QWidget* BuildAnswer();
+    QWidget* BuildSizes();
+    void BuildActions();
     QLayout* BuildButtons();
     void ShowInputs(const Absentia::PooledTabInputs& inputs);
     void Schedule();

@@ -92,13 +92,10 @@ std::string PooledStatus(const PooledTabFigures& figures) {
 }
 
 std::string PooledCurveName(const PooledFigures& d) {
-    return Units(d.Pools, "pool", "pools") + " of " + Units(d.PoolSize, "unit", "units") + ", cut-point " +
-           std::to_string(d.Cutpoint);
+    return Units(d.Pools, "pool", "pools") + " of " + std::to_string(d.PoolSize);
 }
 
-std::string UnpooledCurveName(const PooledFigures& d) {
-    return Units(d.Pools, "single unit", "single units") + ", cut-point " + std::to_string(d.Cutpoint);
-}
+std::string UnpooledCurveName(const PooledFigures& d) { return Units(d.Pools, "single unit", "single units"); }
 
 std::string PooledPointText(const PooledCurvePoint& point) {
     return "prevalence " + point.Prevalence.Text + "%: system sensitivity " +

@@ -66,8 +66,9 @@ PooledTabFigures ComputePooled(const ExplorerTest& test, const PooledTabInputs& 
 // warning, the curves' refusal, or empty.
 std::string PooledStatus(const PooledTabFigures& figures);
 
-// The names of the two curves in the plot's legend: "5 pools of 20 units,
-// cut-point 1" and "5 single units, cut-point 1".
+// The names of the two curves in the plot's legend, short enough for a
+// narrow plot (the cut-point is the design's): "21 pools of 5" and "21
+// single units".
 std::string PooledCurveName(const PooledFigures& design);
 std::string UnpooledCurveName(const PooledFigures& design);
 
