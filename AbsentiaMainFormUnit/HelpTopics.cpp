@@ -17,6 +17,7 @@ const QList<Topic>& All() {
         {"idh_AnalysisResults", "Reading the analysis results", 0, ":/help/idh_AnalysisResults.html"},
         {"idh_Confidence", "Confidence of freedom", 0, ":/help/idh_Confidence.html"},
         {"idh_Region", "Designing a region survey", 0, ":/help/idh_Region.html"},
+        {"idh_Pooled", "Pooled samples", 0, ":/help/idh_Pooled.html"},
     };
     return topics;
 }

@@ -1,6 +1,10 @@
 #include "ExplorerControls.h"
 
 #include <QAction>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QToolTip>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -48,6 +52,26 @@ QTableWidgetItem* TableCell(const std::string& text, Qt::Alignment alignment) {
     auto* item = new QTableWidgetItem(QString::fromStdString(text));
     item->setTextAlignment(alignment);
     return item;
+}
+
+void StyleCompactPlot(QChartView* view) {
+    view->setRenderHint(QPainter::Antialiasing);
+    QChart* chart = view->chart();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+}
+
+void ClearPlot(QChart* chart) {
+    QToolTip::hideText();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
 }
 
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter) {

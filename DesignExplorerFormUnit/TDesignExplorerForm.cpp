@@ -26,6 +26,7 @@
 #include "TConfidenceTab.h"
 #include "TDesignsTab.h"
 #include "TOCTab.h"
+#include "TPooledTab.h"
 #include "TRegionTab.h"
 
 TDesignExplorerForm* DesignExplorerForm = nullptr;
@@ -61,6 +62,7 @@ TDesignExplorerForm::TDesignExplorerForm(QWidget* parent) : TOrvantaMasterForm(p
     OCTab = AddTab(new TOCTab(RecomputeDelayMs), "Operating characteristic", HelpKeyword);
     ConfidenceTab = AddTab(new TConfidenceTab(RecomputeDelayMs), "Confidence of freedom", "idh_Confidence");
     RegionTab = AddTab(new TRegionTab(RecomputeDelayMs), "Region", "idh_Region");
+    PooledTab = AddTab(new TPooledTab(RecomputeDelayMs), "Pooled samples", "idh_Pooled");
     layout->addWidget(ExplorerTabs, 1);
     ConnectInputs();
 
@@ -196,6 +198,7 @@ void TDesignExplorerForm::Open(const Absentia::ExplorerSeed& seed) {
     }
     if (!isVisible() || FOpenedWith != seed) {
         FOpenedWith = seed;
+        PooledTab->Fill(Absentia::OpeningPooledInputs(seed));
         Fill(Absentia::OpeningInputs(seed));
     }
     show();
@@ -293,6 +296,7 @@ void TDesignExplorerForm::FollowInputs() {
     ConfidenceTab->Follow(test, design);
     // The region's test is the explorer's; its own fields say the rest.
     RegionTab->Follow(test);
+    PooledTab->Follow(test);
     ShowBusy();
 }
 

@@ -3,7 +3,7 @@
 // editable, and a chosen design (n, c), four tabs: the designs around it in a
 // table (TDesignsTab), their operating characteristics in a plot (TOCTab),
 // the confidence of freedom its surveys give (TConfidenceTab) and a region's
-// two-stage design (TRegionTab). The window holds the inputs the tabs share
+// two-stage design (TRegionTab), and pooled samples (TPooledTab). The window holds the inputs the tabs share
 // and passes them on; each tab computes its own figures, after a short pause
 // in typing and off the GUI thread. Inputs the tables and curves refuse are
 // named under the inputs as they are typed, and the tabs whose figures are
@@ -29,6 +29,7 @@ class QTabWidget;
 class TConfidenceTab;
 class TDesignsTab;
 class TOCTab;
+class TPooledTab;
 class TRegionTab;
 
 class TDesignExplorerForm : public TOrvantaMasterForm {
@@ -74,6 +75,7 @@ public:
     TOCTab* OCTab;
     TConfidenceTab* ConfidenceTab;
     TRegionTab* RegionTab;
+    TPooledTab* PooledTab;
 
     QPushButton* HelpButton;
 

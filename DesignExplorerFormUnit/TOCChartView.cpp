@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ExplorerControls.h"
+
 namespace {
 
 // The chosen design first, then the compared ones: told apart by colour
@@ -54,16 +56,11 @@ TOCChartView::TOCChartView(QWidget* parent) : QChartView(parent) {
 }
 
 void TOCChartView::Clear() {
-    QToolTip::hideText();
+    ClearPlot(chart());
     FCurveSeries.clear();
     for (const MarkLabel& label : FMarkLabels) delete label.Item;
     FMarkLabels.clear();
     FPrevalenceAxis = nullptr;
-    chart()->removeAllSeries();
-    for (QAbstractAxis* axis : chart()->axes()) {
-        chart()->removeAxis(axis);
-        delete axis;
-    }
     FFigures = {};
 }
 

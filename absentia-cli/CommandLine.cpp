@@ -16,7 +16,7 @@ struct Subcommand {
 };
 
 // In the order the help lists them.
-constexpr std::array<Subcommand, 8> Subcommands{{
+constexpr std::array<Subcommand, 9> Subcommands{{
     {"sample-size", "Find the sample size and cut-point that meet both error levels",
      AddSampleSizeOptions, RunSampleSize},
     {"analyse", "Analyse a finished survey: the p values and the conclusion", AddAnalyseOptions,
@@ -32,6 +32,8 @@ constexpr std::array<Subcommand, 8> Subcommands{{
      AddConfidenceOptions, RunConfidence},
     {"region", "Region design: how many herds to sample, and how many animals in each",
      AddRegionOptions, RunRegion},
+    {"pooled", "Pooled samples: how many pools of k units to test, and the cut-point, with an imperfect "
+     "pool test", AddPooledOptions, RunPooled},
 }};
 
 }  // namespace

@@ -33,15 +33,24 @@ struct CommandOptions {
     int32_t Periods = 1;
     // As typed, for region: the classes, PU and PH, alphaH and betaH.
     std::string Herds, WithinPrev, HerdPrev, HerdAlpha = "0.05", HerdBeta = "0.05";
+    // For pooled: the pool test as typed, the pool size k, m pools and the table's largest k.
+    std::string PoolSens, PoolSpec;
+    int32_t PoolSize = 1, Pools = 0, MaxPoolSize = 0;
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;
     CLI::Option* PrevOption = nullptr;
     CLI::Option* ReactorsOption = nullptr;  // only where --reactors is one of two outcomes
+    CLI::Option* PopOption = nullptr;       // only where --pop may be left out
+    CLI::Option* PoolsOption = nullptr;
+    CLI::Option* MaxPoolSizeOption = nullptr;
 
     bool DiseasedGiven() const { return DiseasedOption && DiseasedOption->count() > 0; }
     bool PrevGiven() const { return PrevOption && PrevOption->count() > 0; }
     bool ReactorsGiven() const { return ReactorsOption && ReactorsOption->count() > 0; }
+    bool PopGiven() const { return PopOption && PopOption->count() > 0; }
+    bool PoolsGiven() const { return PoolsOption && PoolsOption->count() > 0; }
+    bool MaxPoolSizeGiven() const { return MaxPoolSizeOption && MaxPoolSizeOption->count() > 0; }
     Absentia::FormulaChoice FormulaChoice() const;
 };
 
@@ -67,6 +76,7 @@ void AddTableOptions(CLI::App& command, CommandOptions& options);
 void AddCurveOptions(CLI::App& command, CommandOptions& options);
 void AddConfidenceOptions(CLI::App& command, CommandOptions& options);
 void AddRegionOptions(CLI::App& command, CommandOptions& options);
+void AddPooledOptions(CLI::App& command, CommandOptions& options);
 
 // The number of diseased units the window holds once the prevalence field is
 // left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window

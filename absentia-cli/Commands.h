@@ -16,5 +16,6 @@ int RunTable(const CommandOptions& options, std::ostream& out, std::ostream& err
 int RunCurve(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunConfidence(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunRegion(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunPooled(const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace AbsentiaCli

@@ -1,5 +1,5 @@
 // Saves pictures of the three tabs (the Sample Size tab also with a list
-// long enough for its scrollbar), both results windows and the four tabs of
+// long enough for its scrollbar), both results windows and the five tabs of
 // the design explorer (also at its minimum size, the Region tab also at the
 // size of the screen, the operating characteristic also of a population of
 // 400) after real calculations, for
@@ -58,6 +58,8 @@ void SaveExplorer(const QString& stem, const QDir& out) {
     Save(DesignExplorerForm, out.filePath(stem + "confidence.png"));
     tabs->setCurrentIndex(3);
     Save(DesignExplorerForm, out.filePath(stem + "region.png"));
+    tabs->setCurrentIndex(4);
+    Save(DesignExplorerForm, out.filePath(stem + "pooled.png"));
 }
 
 // The part of the screen that `area` covers, with a margin.
@@ -79,7 +81,8 @@ void SaveScreenOf(const QList<QWidget*>& windows, const QString& path) {
 
 // The explorer opened on the search's result, two designs compared with it,
 // the confidence of freedom from a prior of 0.2 with introductions, and a
-// region of three herd classes; first the smallest n that meets both for each
+// region of three herd classes, and pools of 5 with a pool test of 99%
+// specificity; first the smallest n that meets both for each
 // c (the pictures of the README), then every design at the window's minimum
 // size.
 void ShowExplorer(const QDir& out) {
@@ -94,6 +97,7 @@ void ShowExplorer(const QDir& out) {
     DesignExplorerForm->RegionTab->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
     Find<QLineEdit>(DesignExplorerForm, "HerdPrevEdit")->setText("5");
     Find<QLineEdit>(DesignExplorerForm, "HerdBetaEdit")->setText("0.01");
+    Find<QLineEdit>(DesignExplorerForm, "PoolSpecEdit")->setText("99");
     DesignExplorerForm->resize(1000, 680);
     auto* smallestOnly = Find<QCheckBox>(DesignExplorerForm, "SmallestOnlyCheckBox");
     smallestOnly->setChecked(true);
