@@ -18,6 +18,7 @@ const QList<Topic>& All() {
         {"idh_Confidence", "Confidence of freedom", 0, ":/help/idh_Confidence.html"},
         {"idh_Region", "Designing a region survey", 0, ":/help/idh_Region.html"},
         {"idh_Risk", "Risk-based designs", 0, ":/help/idh_Risk.html"},
+        {"idh_Pooled", "Pooled samples", 0, ":/help/idh_Pooled.html"},
     };
     return topics;
 }

@@ -1,11 +1,14 @@
 #include "ExplorerControls.h"
 
 #include <QAction>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QToolTip>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 
 QPushButton* NewButton(const QString& name, const QString& caption) {
@@ -51,13 +54,26 @@ QTableWidgetItem* TableCell(const std::string& text, Qt::Alignment alignment) {
     return item;
 }
 
-QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(fileName), filter);
+void StyleCompactPlot(QChartView* view) {
+    view->setRenderHint(QPainter::Antialiasing);
+    QChart* chart = view->chart();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
 }
 
-bool SaveTextFile(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(text.data(), qint64(text.size()));
-    return file.commit();
+void ClearPlot(QChart* chart) {
+    QToolTip::hideText();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(fileName), filter);
 }

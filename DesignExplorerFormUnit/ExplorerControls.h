@@ -10,6 +10,8 @@
 #include <string>
 
 class QAction;
+class QChart;
+class QChartView;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -39,9 +41,13 @@ QAction* NewAction(QWidget* owner, const QString& name, const QString& caption, 
 // A cell of a table, its text right-aligned unless told otherwise.
 QTableWidgetItem* TableCell(const std::string& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
 
+// A plot that shares its tab with tables: antialiased, not animated, its
+// legend below, thin margins and square corners.
+void StyleCompactPlot(QChartView* view);
+
+// Every series and axis taken off the plot, and its point's tool tip hidden.
+void ClearPlot(QChart* chart);
+
 // The file to save to, asked in the save dialog from `fileName` in the home
 // folder; empty when none was chosen.
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName, const QString& filter);
-
-// The text written whole or not at all; false when it could not be.
-bool SaveTextFile(const QString& path, const std::string& text);

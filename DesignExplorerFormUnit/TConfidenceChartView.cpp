@@ -2,7 +2,6 @@
 
 #include <QChart>
 #include <QCursor>
-#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -11,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "ExplorerControls.h"
 
 namespace {
 
@@ -45,27 +46,16 @@ ConfidenceRange RangeOf(const Absentia::ConfidenceFigures& figures) {
 
 TConfidenceChartView::TConfidenceChartView(QWidget* parent) : QChartView(parent) {
     setObjectName("ConfidenceChartView");
-    setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    chart()->setAnimationOptions(QChart::NoAnimation);
-    chart()->legend()->setAlignment(Qt::AlignBottom);
-    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     // The plot shares the tab with the table: no title (the axis names the
     // confidence) and thin margins.
-    chart()->setMargins(QMargins(4, 4, 4, 4));
-    chart()->layout()->setContentsMargins(0, 0, 0, 0);
-    chart()->setBackgroundRoundness(0);
+    StyleCompactPlot(this);
 }
 
 void TConfidenceChartView::Clear() {
-    QToolTip::hideText();
+    ClearPlot(chart());
     FCourse = nullptr;
     FMarks.clear();
-    chart()->removeAllSeries();
-    for (QAbstractAxis* axis : chart()->axes()) {
-        chart()->removeAxis(axis);
-        delete axis;
-    }
     FPeriods.clear();
 }
 

@@ -1,8 +1,6 @@
 #include "TConfidenceTab.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +17,7 @@
 
 #include "ConfidenceInputChecks.h"
 #include "ExplorerControls.h"
+#include "TFiguresOutput.h"
 #include "InputChecks.h"
 #include "TConfidenceChartView.h"
 
@@ -68,6 +67,11 @@ TConfidenceTab::TConfidenceTab(int recomputeDelayMs, QWidget* parent)
     page->addWidget(figures, 1);
     HoverLabel = Named(new QLabel(" "), "ConfidenceHoverLabel");
     page->addWidget(HoverLabel);
+    Output = new TFiguresOutput(this, "Confidence", "Confidence of freedom", "confidence-of-freedom",
+                                {[this] { return Absentia::ConfidenceFiguresText(FFigures); },
+                                 [this] { return Absentia::ConfidenceFiguresCsv(FFigures); },
+                                 [this] { return PrintedReport(); }});
+    page->addLayout(Output->Buttons());
     BuildActions();
 
     for (QLineEdit* edit : {PriorEdit, IntroductionEdit, TargetEdit})
@@ -143,14 +147,12 @@ void TConfidenceTab::BuildActions() {
     CopyAction->setShortcut(QKeySequence::Copy);
     CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ExportCsvAction = Named(new QAction("Export as CSV…", this), "ExportConfidenceCsvAction");
-    connect(CopyAction, &QAction::triggered, this, &TConfidenceTab::CopyText);
-    connect(ExportCsvAction, &QAction::triggered, this, [this] {
-        const QString path =
-            AskSavePath(this, "Export the confidence of freedom as CSV", "confidence-of-freedom.csv", "CSV files (*.csv)");
-        if (!path.isEmpty()) ExportCsv(path);
-    });
+    PrintAction = Named(new QAction("Print…", this), "PrintConfidenceAction");
+    connect(CopyAction, &QAction::triggered, Output, &TFiguresOutput::Copy);
+    connect(ExportCsvAction, &QAction::triggered, Output, &TFiguresOutput::AskExportCsv);
+    connect(PrintAction, &QAction::triggered, Output, &TFiguresOutput::Print);
     for (QWidget* figures : {static_cast<QWidget*>(TableView), static_cast<QWidget*>(ChartView)}) {
-        figures->addActions({CopyAction, ExportCsvAction});
+        figures->addActions({CopyAction, ExportCsvAction, PrintAction});
         figures->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
 }
@@ -219,8 +221,8 @@ void TConfidenceTab::Show(Absentia::ConfidenceFigures figures) {
     HoverLabel->setText(" ");
     ShowTable();
     const bool shown = !FFigures.Answer.Course.Periods.empty();
-    CopyAction->setEnabled(shown);
-    ExportCsvAction->setEnabled(shown);
+    for (QAction* action : {CopyAction, ExportCsvAction, PrintAction}) action->setEnabled(shown);
+    Output->SetAvailable(shown);
 }
 
 void TConfidenceTab::ShowTable() {
@@ -233,14 +235,10 @@ void TConfidenceTab::ShowTable() {
     }
 }
 
-// Copy and export
+// Print
 
-void TConfidenceTab::CopyText() {
-    if (FFigures.Answer.Course.Periods.empty()) return;
-    QApplication::clipboard()->setText(QString::fromStdString(Absentia::ConfidenceFiguresText(FFigures)));
-}
-
-bool TConfidenceTab::ExportCsv(const QString& path) {
-    if (FFigures.Answer.Course.Periods.empty()) return false;
-    return SaveTextFile(path, Absentia::ConfidenceFiguresCsv(FFigures));
+Absentia::CalculationReport TConfidenceTab::PrintedReport() const {
+    return {"Confidence of freedom",
+            {{"Inputs", Absentia::ConfidenceInputsText(FFigures)},
+             {"Results", Absentia::ConfidenceFiguresText(FFigures)}}};
 }

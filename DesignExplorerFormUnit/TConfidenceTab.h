@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include "CalculationReport.h"
 #include "ExplorerConfidence.h"
 #include "BackgroundComputation.h"
 
@@ -18,6 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QTableWidget;
 class TConfidenceChartView;
+class TFiguresOutput;
 
 class TConfidenceTab : public QWidget {
     Q_OBJECT
@@ -39,9 +41,9 @@ public:
     // The figures last computed: with a refusal, or before any, no periods.
     const Absentia::ConfidenceFigures& Figures() const { return FFigures; }
 
-    // The text `absentia-cli confidence` prints, and its --csv, for the figures shown.
-    void CopyText();
-    bool ExportCsv(const QString& path);
+    // What Print… prints: the inputs, then the text Copy gives, which is what
+    // `absentia-cli confidence` prints for the figures shown.
+    Absentia::CalculationReport PrintedReport() const;
 
     QLineEdit *PriorEdit, *IntroductionEdit, *TargetEdit;
     QSpinBox* PeriodsSpinBox;
@@ -52,7 +54,11 @@ public:
     TConfidenceChartView* ChartView;
     QTableWidget* TableView;
     QLabel* HoverLabel;
-    QAction *CopyAction, *ExportCsvAction;
+    // Copy, Export CSV… (the periods as `absentia-cli confidence --csv`
+    // writes them) and Print… of the figures shown, as buttons and in the
+    // figures' context menu.
+    TFiguresOutput* Output;
+    QAction *CopyAction, *ExportCsvAction, *PrintAction;
 
 signals:
     void BusyChanged();

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "TConfidenceTab.h"
 #include "TDesignsTab.h"
 #include "TOCTab.h"
+#include "TPooledTab.h"
 #include "TRegionTab.h"
 #include "TRiskTab.h"
 
@@ -57,16 +59,33 @@ TDesignExplorerForm::TDesignExplorerForm(QWidget* parent) : TOrvantaMasterForm(p
     auto* layout = new QHBoxLayout(ContentArea);
     layout->addWidget(BuildInputs());
     ExplorerTabs = Named(new QTabWidget, "ExplorerTabs");
-    ExplorerTabs->addTab(DesignsTab = new TDesignsTab(RecomputeDelayMs), "Designs");
-    ExplorerTabs->addTab(OCTab = new TOCTab(RecomputeDelayMs), "Operating characteristic");
-    ExplorerTabs->addTab(ConfidenceTab = new TConfidenceTab(RecomputeDelayMs), "Confidence of freedom");
-    ExplorerTabs->addTab(RegionTab = new TRegionTab(RecomputeDelayMs), "Region");
-    ExplorerTabs->addTab(RiskTab = new TRiskTab(RecomputeDelayMs), "Risk groups");
+    DesignsTab = AddTab(new TDesignsTab(RecomputeDelayMs), "Designs", HelpKeyword);
+    OCTab = AddTab(new TOCTab(RecomputeDelayMs), "Operating characteristic", HelpKeyword);
+    ConfidenceTab = AddTab(new TConfidenceTab(RecomputeDelayMs), "Confidence of freedom", "idh_Confidence");
+    RegionTab = AddTab(new TRegionTab(RecomputeDelayMs), "Region", "idh_Region");
+    PooledTab = AddTab(new TPooledTab(RecomputeDelayMs), "Pooled samples", "idh_Pooled");
+    RiskTab = AddTab(new TRiskTab(RecomputeDelayMs), "Risk groups", "idh_Risk");
     layout->addWidget(ExplorerTabs, 1);
     ConnectInputs();
 
     SetResizableClientSize(MinimumClientWidth, MinimumClientHeight);
     CentreOnScreen();
+}
+
+namespace {
+
+// The property of a tab's page that holds its help topic.
+constexpr const char* HelpKeywordProperty = "HelpKeyword";
+
+}  // namespace
+
+template <class Tab>
+Tab* TDesignExplorerForm::AddTab(Tab* tab, const QString& title, const QString& helpKeyword) {
+    tab->setProperty(HelpKeywordProperty, helpKeyword);
+    ExplorerTabs->addTab(tab, title);
+    FTabBusy.push_back([tab] { return tab->Busy(); });
+    connect(tab, &Tab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
+    return tab;
 }
 
 QWidget* TDesignExplorerForm::BuildInputs() {
@@ -118,6 +137,9 @@ QWidget* TDesignExplorerForm::BuildInputs() {
     warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
     StatusLabel->setPalette(warning);
     column->addWidget(StatusLabel);
+    BusyLabel = Named(new QLabel, "BusyLabel");
+    BusyLabel->setWordWrap(true);
+    column->addWidget(BusyLabel);
     BusyIndicator = Named(new QProgressBar, "BusyIndicator");
     BusyIndicator->setRange(0, 0);
     BusyIndicator->setTextVisible(false);
@@ -147,26 +169,38 @@ void TDesignExplorerForm::ConnectInputs() {
     connect(OCTab, &TOCTab::ComparedChanged, this, [this] { DesignsTab->AllowComparing(OCTab->CanCompareMore()); });
     connect(DesignsTab, &TDesignsTab::FiguresShown, this, &TDesignExplorerForm::ShowStatus);
     connect(OCTab, &TOCTab::FiguresShown, this, &TDesignExplorerForm::ShowStatus);
-    connect(DesignsTab, &TDesignsTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
-    connect(OCTab, &TOCTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
-    connect(ConfidenceTab, &TConfidenceTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
-    connect(RegionTab, &TRegionTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
-    connect(RiskTab, &TRiskTab::BusyChanged, this, &TDesignExplorerForm::ShowBusy);
 
-    const auto help = [this] {
-        const QWidget* tab = ExplorerTabs->currentWidget();
-        emit HelpRequested(tab == RegionTab ? RegionHelpKeyword : tab == RiskTab ? RiskHelpKeyword : HelpKeyword);
-    };
-    connect(HelpButton, &QPushButton::clicked, this, help);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
+    connect(HelpButton, &QPushButton::clicked, this,
+            [this] { emit HelpRequested(TabHelpKeyword(ExplorerTabs->currentWidget())); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { emit HelpRequested(FocusHelpKeyword()); });
+}
+
+QString TDesignExplorerForm::TabHelpKeyword(const QWidget* tab) const {
+    return tab->property(HelpKeywordProperty).toString();
+}
+
+QString TDesignExplorerForm::FocusHelpKeyword() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; i < ExplorerTabs->count(); ++i)
+        if (ExplorerTabs->widget(i)->isAncestorOf(focus)) return TabHelpKeyword(ExplorerTabs->widget(i));
+    // The tab bar stands for the tab on show.
+    if (focus != nullptr && ExplorerTabs->isAncestorOf(focus)) return TabHelpKeyword(ExplorerTabs->currentWidget());
+    return HelpKeyword;
 }
 
 // Inputs
 
 void TDesignExplorerForm::Open(const Absentia::ExplorerSeed& seed) {
+    // The confidence tab, like the region tab, keeps what was typed in it
+    // while the seed stays the same, also across closing the window.
+    if (FConfidenceSeed != seed) {
+        FConfidenceSeed = seed;
+        ConfidenceTab->Fill(Absentia::OpeningConfidenceInputs(seed));
+    }
     if (!isVisible() || FOpenedWith != seed) {
         FOpenedWith = seed;
-        ConfidenceTab->Fill(Absentia::OpeningConfidenceInputs(seed));
+        PooledTab->Fill(Absentia::OpeningPooledInputs(seed));
         Fill(Absentia::OpeningInputs(seed));
     }
     show();
@@ -264,6 +298,7 @@ void TDesignExplorerForm::FollowInputs() {
     ConfidenceTab->Follow(test, design);
     // The region's test is the explorer's; its own fields say the rest.
     RegionTab->Follow(test);
+    PooledTab->Follow(test);
     RiskTab->Follow(test);
     ShowBusy();
 }
@@ -278,12 +313,15 @@ void TDesignExplorerForm::ShowStatus() {
 }
 
 bool TDesignExplorerForm::Busy() const {
-    return DesignsTab->Busy() || OCTab->Busy() || ConfidenceTab->Busy() || RegionTab->Busy() ||
-           RiskTab->Busy();
+    return std::any_of(FTabBusy.begin(), FTabBusy.end(), [](const auto& busy) { return busy(); });
 }
 
 void TDesignExplorerForm::ShowBusy() {
-    const bool busy = Busy();
+    QStringList computing;
+    for (std::size_t i = 0; i < FTabBusy.size(); ++i)
+        if (FTabBusy[i]()) computing << ExplorerTabs->tabText(int(i));
+    const bool busy = !computing.isEmpty();
+    BusyLabel->setText(busy ? "Computing: " + computing.join(", ") : QString());
     BusyIndicator->setVisible(busy);
     if (busy) setCursor(Qt::BusyCursor);
     else unsetCursor();

@@ -3,14 +3,19 @@
 // editable, and a chosen design (n, c), four tabs: the designs around it in a
 // table (TDesignsTab), their operating characteristics in a plot (TOCTab),
 // the confidence of freedom its surveys give (TConfidenceTab), a region's
-// two-stage design (TRegionTab) and a risk-based design (TRiskTab). The window holds the inputs the tabs share
+// two-stage design (TRegionTab), pooled samples (TPooledTab) and a risk-based
+// design (TRiskTab). The window holds the inputs the tabs share
 // and passes them on; each tab computes its own figures, after a short pause
 // in typing and off the GUI thread. Inputs the tables and curves refuse are
-// named under the inputs.
+// named under the inputs as they are typed, and the tabs whose figures are
+// still to come under them. Help opens the topic of the tab on show, F1 that
+// of the tab that holds the focus.
 //
 // The window is on the shared frame but sizeable, its content in Qt layouts.
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "ExplorerInputs.h"
 #include "TOrvantaMasterForm.h"
@@ -25,6 +30,7 @@ class QTabWidget;
 class TConfidenceTab;
 class TDesignsTab;
 class TOCTab;
+class TPooledTab;
 class TRegionTab;
 class TRiskTab;
 
@@ -37,9 +43,8 @@ public:
     static constexpr int MinimumClientWidth = 900;
     static constexpr int MinimumClientHeight = 640;
     static constexpr int RecomputeDelayMs = 150;
+    // The explorer's topic; each tab has its own (AddTab).
     static inline const QString HelpKeyword = "idh_Explorer";
-    static inline const QString RegionHelpKeyword = "idh_Region";
-    static inline const QString RiskHelpKeyword = "idh_Risk";
 
     // Fills every input from the seed and shows the window; when it is on
     // show already, filled from the same seed, it only comes to the front,
@@ -63,6 +68,8 @@ public:
     QGroupBox* DesignGroupBox;
     QSpinBox *SampleSizeSpinBox, *CutpointSpinBox;
     QLabel* StatusLabel;
+    // While figures are still to come: which tabs' ("Computing: Designs, Region").
+    QLabel* BusyLabel;
     QProgressBar* BusyIndicator;
 
     QTabWidget* ExplorerTabs;
@@ -70,6 +77,7 @@ public:
     TOCTab* OCTab;
     TConfidenceTab* ConfidenceTab;
     TRegionTab* RegionTab;
+    TPooledTab* PooledTab;
     TRiskTab* RiskTab;
 
     QPushButton* HelpButton;
@@ -83,6 +91,13 @@ protected:
 private:
     QWidget* BuildInputs();
     void ConnectInputs();
+    // A tab with its title and help topic; its BusyChanged shows in the busy state.
+    template <class Tab>
+    Tab* AddTab(Tab* tab, const QString& title, const QString& helpKeyword);
+    // The topic of the tab on show, and of the tab that holds the focus (the
+    // explorer's own from its inputs).
+    QString TabHelpKeyword(const QWidget* tab) const;
+    QString FocusHelpKeyword() const;
 
     Absentia::ExplorerTest Test() const;
     Absentia::ExplorerDesign Design() const;
@@ -95,6 +110,10 @@ private:
     void ShowBusy();
 
     std::optional<Absentia::ExplorerSeed> FOpenedWith;
+    // The seed the confidence tab was last filled from: kept across closing.
+    std::optional<Absentia::ExplorerSeed> FConfidenceSeed;
+    // Whether each tab's figures are still to come, in the order of the tabs.
+    std::vector<std::function<bool()>> FTabBusy;
 };
 
 // The window instance, set when the program creates it.

@@ -11,6 +11,7 @@ enum Column { SampleSize, Cutpoint, TypeIError, HerdSensitivity, HerdSpecificity
               MeetsAlpha, MeetsBeta };
 
 const QColor MeetsBothShade(0xd4, 0xed, 0xd4);
+const QColor OutOfDateText(0x90, 0x90, 0x90);
 
 bool MeetsBoth(const Absentia::DesignFigures& design) { return design.MeetsAlpha && design.MeetsBeta; }
 
@@ -30,6 +31,12 @@ void TDesignTableModel::Clear() {
     FTable = {};
     FSmallest.clear();
     endResetModel();
+}
+
+void TDesignTableModel::SetOutOfDate(bool outOfDate) {
+    if (outOfDate == FOutOfDate) return;
+    FOutOfDate = outOfDate;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
 }
 
 std::optional<int> TDesignTableModel::RowOf(const Absentia::ExplorerDesign& design) const {
@@ -72,6 +79,7 @@ QVariant TDesignTableModel::data(const QModelIndex& index, int role) const {
         case SmallestMeetingBothRole: return bool(FSmallest[std::size_t(index.row())]);
         case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole: return MeetsBoth(d) ? QVariant(QBrush(MeetsBothShade)) : QVariant();
+        case Qt::ForegroundRole: return FOutOfDate ? QVariant(QBrush(OutOfDateText)) : QVariant();
         case Qt::ToolTipRole:
             return MeetsBoth(d) ? QVariant(QString("Meets both alpha %1 and beta %2")
                                                .arg(QString::fromStdString(FTable.Targets.Alpha),

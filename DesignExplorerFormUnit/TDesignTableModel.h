@@ -23,6 +23,8 @@ public:
 
     void SetTable(Absentia::TableFigures table);
     void Clear();
+    // Rows of older inputs than those on show are greyed.
+    void SetOutOfDate(bool outOfDate);
 
     const Absentia::TableFigures& Table() const { return FTable; }
     const Absentia::DesignFigures& Design(int row) const { return FTable.Designs.at(std::size_t(row)); }
@@ -38,4 +40,5 @@ private:
 
     Absentia::TableFigures FTable;
     std::vector<bool> FSmallest;
+    bool FOutOfDate = false;
 };

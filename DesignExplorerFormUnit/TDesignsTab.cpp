@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ExplorerControls.h"
+#include "FileWriter.h"
 #include "TDesignFilterModel.h"
 #include "TDesignTableModel.h"
 
@@ -27,7 +28,11 @@ TDesignsTab::TDesignsTab(int recomputeDelayMs, QWidget* parent)
                   return Absentia::ComputeTable(test, samples, cutpoints, stale);
               };
           },
-          [this](Absentia::TableFigures table) { Show(std::move(table)); }, [this] { emit BusyChanged(); }) {
+          [this](Absentia::TableFigures table) { Show(std::move(table)); },
+          [this] {
+              ShowNote();
+              emit BusyChanged();
+          }) {
     setObjectName("DesignsTab");
     auto* page = new QVBoxLayout(this);
     auto* ranges = new QHBoxLayout;
@@ -60,14 +65,19 @@ TDesignsTab::TDesignsTab(int recomputeDelayMs, QWidget* parent)
     // as absentia-cli lists the designs.
     DesignTableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     DesignTableView->setSortingEnabled(true);
+    // After the view's own sort: the chosen design stays in sight.
+    connect(DesignTableView->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+        if (!SelectDesignRow()) DesignTableView->scrollToTop();
+    });
     page->addWidget(DesignTableView, 1);
 
     TableNoteLabel = Named(new QLabel, "TableNoteLabel");
+    TableNoteLabel->setWordWrap(true);
     page->addWidget(TableNoteLabel);
     BuildMenu();
 
     for (QLineEdit* edit : {SampleRangeEdit, CutpointRangeEdit})
-        connect(edit, &QLineEdit::textChanged, this, [this] { FComputation.Schedule(); });
+        connect(edit, &QLineEdit::textChanged, this, &TDesignsTab::Schedule);
     connect(DesignTableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TDesignsTab::RowChosen);
     connect(SmallestOnlyCheckBox, &QCheckBox::toggled, this, [this](bool smallestOnly) {
@@ -113,7 +123,7 @@ void TDesignsTab::Fill(const std::string& sampleRange, const std::string& cutpoi
         SampleRangeEdit->setText(QString::fromStdString(sampleRange));
         CutpointRangeEdit->setText(QString::fromStdString(cutpointRange));
     }
-    FComputation.Schedule();
+    Schedule();
 }
 
 std::string TDesignsTab::SampleRange() const { return SampleRangeEdit->text().toStdString(); }
@@ -127,21 +137,22 @@ void TDesignsTab::Follow(const Absentia::ExplorerTest& test, const Absentia::Exp
     }
     if (test == FTest) return;
     FTest = test;
-    FComputation.Schedule();
+    Schedule();
 }
 
 // The chosen design and the table's selection
 
-void TDesignsTab::SelectDesignRow() {
+bool TDesignsTab::SelectDesignRow() {
     QItemSelectionModel* selection = DesignTableView->selectionModel();
     const std::optional<int> row = TableModel->RowOf(FDesign);
     const QModelIndex shown = row ? TableFilter->mapFromSource(TableModel->index(*row, 0)) : QModelIndex();
     if (!shown.isValid()) {
         selection->clear();
-        return;
+        return false;
     }
     selection->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     DesignTableView->scrollTo(shown, QAbstractItemView::PositionAtCenter);
+    return true;
 }
 
 void TDesignsTab::RowChosen(const QModelIndex& current) {
@@ -163,20 +174,33 @@ void TDesignsTab::RecomputeNow() { FComputation.RunNow(); }
 
 bool TDesignsTab::Busy() const { return FComputation.Busy(); }
 
+void TDesignsTab::Schedule() {
+    FRefusal = Absentia::TableRefusalOf(FTest, SampleRange(), CutpointRange());
+    emit FiguresShown();
+    FComputation.Schedule();
+}
+
 void TDesignsTab::Show(Absentia::TableFigures table) {
     FRefusal = table.Refusal;
     if (table.Refusal.empty()) {
-        TableNoteLabel->setText(QString("Shaded rows meet both alpha %1 and beta %2.   Formula: %3")
-                                    .arg(QString::fromStdString(table.Targets.Alpha),
-                                         QString::fromStdString(table.Targets.Beta),
-                                         QString::fromStdString(table.Formula)));
+        FNote = QString("Shaded rows meet both alpha %1 and beta %2.   Formula: %3")
+                    .arg(QString::fromStdString(table.Targets.Alpha), QString::fromStdString(table.Targets.Beta),
+                         QString::fromStdString(table.Formula));
         TableModel->SetTable(std::move(table));
     } else {
-        TableNoteLabel->clear();
+        FNote.clear();
         TableModel->Clear();
     }
+    ShowNote();
     SelectDesignRow();
     emit FiguresShown();
+}
+
+void TDesignsTab::ShowNote() {
+    const bool outOfDate = Busy() && TableModel->rowCount() > 0;
+    TableModel->SetOutOfDate(outOfDate);
+    TableNoteLabel->setText(outOfDate ? "Out of date: the table of the inputs on show is being computed. " + FNote
+                                      : FNote);
 }
 
 // Copy and export
@@ -189,5 +213,5 @@ void TDesignsTab::CopyTable() {
 
 bool TDesignsTab::ExportCsv(const QString& path) {
     if (TableModel->rowCount() == 0) return false;
-    return SaveTextFile(path, Absentia::TableCsv(ShownDesigns(), TableModel->Table()));
+    return WriteFileOrReport(window(), path, Absentia::TableCsv(ShownDesigns(), TableModel->Table()));
 }

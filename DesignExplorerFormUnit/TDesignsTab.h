@@ -2,10 +2,12 @@
 // The design explorer's "Designs" tab: every design (n, c) over a range of
 // sample sizes and of cut-points in a table, with the columns and figures of
 // `absentia-cli table`. Rows that meet both alpha and beta are shaded, a
-// click on a header sorts, and one tick keeps only the smallest n that meets
-// both for each c. It follows the explorer's test; its figures come after the
-// explorer's short pause in typing, off the GUI thread, one computation at a
-// time. A row chosen in the table is the explorer's chosen design.
+// click on a header sorts (the chosen design kept in view), a table of older
+// inputs is greyed while the new one is computed, and one tick keeps only the
+// smallest n that meets both for each c. It follows the explorer's test; its
+// figures come after the explorer's short pause in typing, off the GUI
+// thread, one computation at a time. A row chosen in the table is the
+// explorer's chosen design.
 
 #include <QWidget>
 
@@ -51,7 +53,8 @@ public:
     void AllowComparing(bool allowed) { FComparing = allowed; }
 
     // Copied as `absentia-cli table` prints them and exported as `absentia-cli
-    // table --csv` writes them, with the rows shown.
+    // table --csv` writes them, with the rows shown; a file that cannot be
+    // written is reported.
     void CopyTable();
     bool ExportCsv(const QString& path);
 
@@ -73,13 +76,22 @@ signals:
 
 private:
     void BuildMenu();
-    void SelectDesignRow();
+    // The chosen design's row selected and scrolled into view; false when
+    // the table does not show it.
+    bool SelectDesignRow();
     void RowChosen(const QModelIndex& current);
+    // The inputs changed: their refusal named at once (or a refusal of older
+    // inputs cleared), their figures after the pause.
+    void Schedule();
     void Show(Absentia::TableFigures table);
+    // While the table of newer inputs is being computed, the one shown is
+    // marked out of date.
+    void ShowNote();
 
     Absentia::ExplorerTest FTest;
     Absentia::ExplorerDesign FDesign;
     std::string FRefusal;
+    QString FNote;  // the targets and formula of the table shown
     bool FComparing = true;
     BackgroundComputation<Absentia::TableFigures> FComputation;
 };

@@ -1,5 +1,6 @@
 #include "TOCChartView.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>
@@ -14,12 +15,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ExplorerControls.h"
+
 namespace {
 
 // The chosen design first, then the compared ones: told apart by colour
 // alone, so each colour differs in lightness too.
 const QColor CurveColours[] = {QColor(0x1f, 0x4e, 0x9c), QColor(0xd9, 0x6c, 0x1b),
                                QColor(0x2e, 0x8b, 0x57), QColor(0x8e, 0x44, 0xad)};
+
+// A curve at whole numbers of diseased units shows each of its points, up
+// to this many: more would run together into a line anyway.
+constexpr qsizetype MostMarkedPoints = 200;
+
+// About this many pixels between two labels of the prevalence axis.
+constexpr double LabelSpacing = 70;
+
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `wanted`.
+double RoundStep(double wanted) {
+    const double power = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (const double multiple : {1.0, 2.0, 2.5, 5.0})
+        if (multiple * power >= wanted) return multiple * power;
+    return 10 * power;
+}
 
 
 }  // namespace
@@ -31,19 +49,18 @@ TOCChartView::TOCChartView(QWidget* parent) : QChartView(parent) {
     chart()->setAnimationOptions(QChart::NoAnimation);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setTitle("Operating characteristic: P(declared free) against the true prevalence");
-    connect(chart(), &QChart::plotAreaChanged, this, &TOCChartView::PlaceMarkLabels);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        PlacePrevalenceLabels();
+        PlaceMarkLabels();
+    });
 }
 
 void TOCChartView::Clear() {
-    QToolTip::hideText();
+    ClearPlot(chart());
     FCurveSeries.clear();
     for (const MarkLabel& label : FMarkLabels) delete label.Item;
     FMarkLabels.clear();
-    chart()->removeAllSeries();
-    for (QAbstractAxis* axis : chart()->axes()) {
-        chart()->removeAxis(axis);
-        delete axis;
-    }
+    FPrevalenceAxis = nullptr;
     FFigures = {};
 }
 
@@ -62,6 +79,7 @@ void TOCChartView::ShowCurves(const Absentia::CurveFigures& figures) {
     SetAxes(from, to);
     for (std::size_t i = 0; i < figures.Curves.size(); ++i) AddCurve(figures.Curves[i], int(i));
     AddMarks(from, to);
+    PlacePrevalenceLabels();
     PlaceMarkLabels();
 }
 
@@ -71,7 +89,9 @@ void TOCChartView::SetAxes(double fromPercent, double toPercent) {
     x->setTitleText("True prevalence (%)");
     x->setRange(fromPercent, toPercent);
     x->setLabelFormat("%g");
-    x->applyNiceNumbers();
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0.0);
+    FPrevalenceAxis = x;
     auto* y = new QValueAxis;
     y->setObjectName("ProbabilityAxis");
     y->setTitleText("P(declared free)");
@@ -100,6 +120,12 @@ void TOCChartView::AddCurve(const Absentia::DesignCurve& curve, int index) {
     pen.setWidthF(index == 0 ? 2.5 : 2.0);
     QLineSeries* series = AddLine(QString::fromStdString(Absentia::DesignName(curve.Design)), pen, points);
     series->setObjectName(QString("Curve%1").arg(index));
+    // Defined at whole numbers of diseased units only: each of them marked,
+    // so that the steps between them read as steps of one unit.
+    if (FFigures.AtWholeUnits && points.size() <= MostMarkedPoints) {
+        series->setPointsVisible(true);
+        series->setMarkerSize(index == 0 ? 4 : 3.5);
+    }
     connect(series, &QLineSeries::hovered, this, [this, index](const QPointF& point, bool state) {
         const QString text = state ? HoverText(index, point.x()) : QString();
         if (text.isEmpty()) QToolTip::hideText();
@@ -163,6 +189,13 @@ void TOCChartView::PlaceMarkLabels() {
     }
 }
 
+void TOCChartView::PlacePrevalenceLabels() {
+    if (FPrevalenceAxis == nullptr) return;
+    const double width = chart()->plotArea().width();
+    const double span = FPrevalenceAxis->max() - FPrevalenceAxis->min();
+    if (width > 0 && span > 0) FPrevalenceAxis->setTickInterval(RoundStep(span * LabelSpacing / width));
+}
+
 QStringList TOCChartView::MarkTexts() const {
     QStringList texts;
     for (const MarkLabel& label : FMarkLabels) texts << label.Item->text();
@@ -177,7 +210,7 @@ QString TOCChartView::HoverText(int curve, double percent) const {
         shown.Points.begin(), shown.Points.end(), [percent](const auto& a, const auto& b) {
             return std::abs(a.Prevalence.Percent - percent) < std::abs(b.Prevalence.Percent - percent);
         });
-    return QString::fromStdString(Absentia::PointText(shown.Design, *nearest));
+    return QString::fromStdString(Absentia::PointText(shown.Design, *nearest, FFigures.AtWholeUnits));
 }
 
 QImage TOCChartView::Image() {
@@ -189,17 +222,24 @@ QImage TOCChartView::Image() {
     return image;
 }
 
-bool TOCChartView::SavePng(const QString& path) { return Image().save(path, "PNG"); }
+QByteArray TOCChartView::PngBytes() {
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    Image().save(&png, "PNG");
+    return png.data();
+}
 
-bool TOCChartView::SaveSvg(const QString& path) {
+QByteArray TOCChartView::SvgBytes() {
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setFileName(path);
+    generator.setOutputDevice(&svg);
     generator.setSize(size());
     generator.setViewBox(rect());
     generator.setResolution(logicalDpiX());
     generator.setTitle("Operating characteristic");
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
+    QPainter painter(&generator);
     render(&painter);
-    return painter.end();
+    painter.end();
+    return svg.data();
 }

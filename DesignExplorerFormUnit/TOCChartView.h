@@ -5,14 +5,16 @@
 // herd-level specificity target 1 - beta and the type I error level alpha
 // (herd-level sensitivity 1 - alpha) are marked by lines labelled in the
 // plot, where a design that meets both runs above 1 - beta at 0 and below
-// alpha at the design prevalence. Hovering over a curve shows the plotted
-// point nearest the pointer.
+// alpha at the design prevalence. Below the threshold each point of a curve,
+// one per whole number of diseased units, is marked. Hovering over a curve
+// shows the plotted point nearest the pointer.
 
 #include <QChartView>
 
 #include "ExplorerFigures.h"
 
 class QLineSeries;
+class QValueAxis;
 
 class TOCChartView : public QChartView {
     Q_OBJECT
@@ -27,10 +29,10 @@ public:
     // The series of each curve, in the order of the figures' curves.
     const QList<QLineSeries*>& CurveSeries() const { return FCurveSeries; }
 
-    // The chart as drawn, on white.
+    // The chart as drawn, on white; as the contents of a PNG and of an SVG file.
     QImage Image();
-    bool SavePng(const QString& path);
-    bool SaveSvg(const QString& path);
+    QByteArray PngBytes();
+    QByteArray SvgBytes();
 
     // What hovering over curve `curve` at the prevalence `percent` shows:
     // the plotted point nearest it.
@@ -50,6 +52,9 @@ private:
     void AddMark(const QString& name, const QString& label, const QColor& colour, Qt::PenStyle style,
                  const QList<QPointF>& line, Qt::Corner labelCorner, double labelHeight);
     void PlaceMarkLabels();
+    // A label of the prevalence axis about every LabelSpacing pixels, at a
+    // round step from 0, whatever the size of the plot.
+    void PlacePrevalenceLabels();
     void SetAxes(double fromPercent, double toPercent);
 
     // A label at a point of its line's right end, in values; the corner of
@@ -61,6 +66,7 @@ private:
     };
 
     Absentia::CurveFigures FFigures;
+    QValueAxis* FPrevalenceAxis = nullptr;
     QList<QLineSeries*> FCurveSeries;
     QList<MarkLabel> FMarkLabels;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "ExplorerControls.h"
+#include "FileWriter.h"
 #include "TOCChartView.h"
 
 using Absentia::ExplorerDesign;
@@ -57,7 +58,7 @@ TOCTab::TOCTab(int recomputeDelayMs, QWidget* parent)
     page->addWidget(HoverLabel);
     BuildMenu();
 
-    connect(PrevalenceRangeEdit, &QLineEdit::textChanged, this, [this] { FComputation.Schedule(); });
+    connect(PrevalenceRangeEdit, &QLineEdit::textChanged, this, &TOCTab::Schedule);
     connect(AddCompareButton, &QPushButton::clicked, this, [this] {
         CompareDesign({CompareSampleSpinBox->value(), CompareCutpointSpinBox->value()});
     });
@@ -113,7 +114,7 @@ void TOCTab::Follow(const Absentia::ExplorerTest& test, const ExplorerDesign& de
     if (test == FTest && design == FDesign) return;
     FTest = test;
     FDesign = design;
-    FComputation.Schedule();
+    Schedule();
 }
 
 std::vector<ExplorerDesign> TOCTab::PlottedDesigns() const {
@@ -141,6 +142,12 @@ void TOCTab::StopComparing(const ExplorerDesign& design) {
 void TOCTab::SetCompared(std::vector<ExplorerDesign> compared) {
     FCompared = std::move(compared);
     emit ComparedChanged();
+    Schedule();
+}
+
+void TOCTab::Schedule() {
+    FRefusal = Absentia::CurvesRefusalOf(FTest, PlottedDesigns(), PrevalenceRange());
+    emit FiguresShown();
     FComputation.Schedule();
 }
 
@@ -163,5 +170,5 @@ void TOCTab::Show(Absentia::CurveFigures curves) {
 // Copy and export
 
 void TOCTab::CopyChart() { QApplication::clipboard()->setImage(OCChartView->Image()); }
-bool TOCTab::ExportPng(const QString& path) { return OCChartView->SavePng(path); }
-bool TOCTab::ExportSvg(const QString& path) { return OCChartView->SaveSvg(path); }
+bool TOCTab::ExportPng(const QString& path) { return WriteFileOrReport(window(), path, OCChartView->PngBytes()); }
+bool TOCTab::ExportSvg(const QString& path) { return WriteFileOrReport(window(), path, OCChartView->SvgBytes()); }

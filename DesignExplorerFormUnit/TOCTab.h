@@ -51,7 +51,8 @@ public:
     void StopComparing(const Absentia::ExplorerDesign& design);
     bool CanCompareMore() const { return FCompared.size() < Absentia::MaxComparedDesigns; }
 
-    // The plot copied as an image, or saved as PNG or SVG.
+    // The plot copied as an image, or saved as PNG or SVG; a file that cannot
+    // be written is reported.
     void CopyChart();
     bool ExportPng(const QString& path);
     bool ExportSvg(const QString& path);
@@ -73,6 +74,9 @@ private:
     void BuildMenu();
     void SetCompared(std::vector<Absentia::ExplorerDesign> compared);
     std::vector<Absentia::ExplorerDesign> PlottedDesigns() const;
+    // The inputs changed: their refusal named at once (or a refusal of older
+    // inputs cleared), their figures after the pause.
+    void Schedule();
     void Show(Absentia::CurveFigures curves);
 
     Absentia::ExplorerTest FTest;

@@ -8,23 +8,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <set>
 #include <utility>
 
-#include "DesignTabOutput.h"
 #include "ExplorerControls.h"
-#include "ExplorerTables.h"
-#include "TResultsOutput.h"
+#include "TFiguresOutput.h"
 #include "InputChecks.h"
 #include "RegionWording.h"
 
@@ -32,6 +29,37 @@ namespace {
 
 // Wide enough for a percentage or a level typed with its digits.
 constexpr int EditWidth = 90;
+
+// Rows as high as a line of text, so that the figures fit without scrolling
+// at the explorer's smallest size.
+QTableWidget* NewTable(const QString& name, const QStringList& headers) {
+    auto* table = Named(new QTableWidget(0, int(headers.size())), name);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    return table;
+}
+
+// Columns as wide as their figures, none stretched, so that on a wide
+// window each value stays beside its label or heading.
+QTableWidget* NewFiguresTable(const QString& name, const QStringList& headers) {
+    QTableWidget* table = NewTable(name, headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+// As large as its rows and columns: every figure shows, without scrolling.
+void FitToContents(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    const int frame = 2 * table->frameWidth();
+    table->setFixedSize(table->horizontalHeader()->length() + frame, table->verticalHeader()->length() + frame);
+}
+
+QString CellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
 
 }  // namespace
 
@@ -54,14 +82,21 @@ TRegionTab::TRegionTab(int recomputeDelayMs, QWidget* parent)
     StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->addWidget(StatusLabel);
 
-    auto* split = Named(new QSplitter(Qt::Horizontal), "RegionSplitter");
-    split->setChildrenCollapsible(false);
-    split->addWidget(BuildClasses());
-    split->addWidget(BuildResults());
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    page->addWidget(split, 1);
-    page->addLayout(BuildButtons());
+    // The classes beside the figures of the herd as a test and of the
+    // region, under them the design within each herd, which takes the height
+    // left: at the explorer's smallest size every figure shows, and on a wide
+    // window none stands far from its label.
+    auto* classesAndFigures = new QHBoxLayout;
+    classesAndFigures->addWidget(BuildClasses());
+    classesAndFigures->addWidget(BuildFigures(), 0, Qt::AlignTop);
+    classesAndFigures->addStretch(1);
+    page->addLayout(classesAndFigures);
+    page->addWidget(BuildHerdDesigns(), 1);
+    Output = new TFiguresOutput(
+        this, "Region", "Region design", "region-design",
+        {[this] { return Absentia::RegionText(FFigures.Request, FFigures.Answer); },
+         [this] { return Absentia::RegionCsv(FFigures.Answer); }, [this] { return PrintedReport(); }});
+    page->addLayout(Output->Buttons());
 
     for (QLineEdit* edit :
          {WithinPrevEdit, HerdPrevEdit, HerdAlphaEdit, HerdBetaEdit, RegionAlphaEdit, RegionBetaEdit})
@@ -143,29 +178,29 @@ QWidget* TRegionTab::BuildClasses() {
     return box;
 }
 
-QWidget* TRegionTab::BuildResults() {
-    auto* box = Named(new QWidget, "RegionResults");
+QWidget* TRegionTab::BuildFigures() {
+    auto* box = Named(new QWidget, "RegionFigures");
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    ResultTable = NewFiguresTable("RegionResultTable", Headers(Absentia::RegionClassHeaders()));
     FiguresTable = NewFiguresTable("RegionFiguresTable", {"Region", ""});
     FiguresTable->horizontalHeader()->hide();
-    column->addWidget(new QLabel("Within each herd"));
-    column->addWidget(ResultTable, 1);
+    FiguresTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FiguresTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(new QLabel("The herd as a test, and across the herds"));
-    column->addWidget(FiguresTable, 2);
+    column->addWidget(FiguresTable);
     return box;
 }
 
-QLayout* TRegionTab::BuildButtons() {
-    auto* row = new QHBoxLayout;
-    const OutputButtons buttons = AddOutputButtons(
-        this, row, "Region", "Export the region design as CSV", "region-design.csv", [this] { CopyText(); },
-        [this](const QString& path) { return ExportCsv(path); }, [this] { Print(); });
-    CopyButton = buttons.Copy;
-    ExportCsvButton = buttons.ExportCsv;
-    PrintButton = buttons.Print;
-    return row;
+QWidget* TRegionTab::BuildHerdDesigns() {
+    auto* box = Named(new QWidget, "RegionHerdDesigns");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    QStringList headers;
+    for (const std::string& header : Absentia::RegionClassHeaders()) headers << QString::fromStdString(header);
+    ResultTable = NewFiguresTable("RegionResultTable", headers);
+    column->addWidget(new QLabel("Within each herd"));
+    column->addWidget(ResultTable, 1);
+    return box;
 }
 
 // Inputs
@@ -213,17 +248,39 @@ void TRegionTab::Follow(const Absentia::ExplorerTest& test) {
     Schedule();
 }
 
-void TRegionTab::AddClassRow() { AddBlankRow(ClassTable); }
+void TRegionTab::AddClassRow() {
+    const int row = ClassTable->rowCount();
+    {
+        const QSignalBlocker quiet(ClassTable);
+        ClassTable->insertRow(row);
+        ClassTable->setItem(row, 0, TableCell(""));
+        ClassTable->setItem(row, 1, TableCell(""));
+    }
+    ClassTable->setCurrentCell(row, 0);
+    ClassTable->editItem(ClassTable->item(row, 0));
+}
 
 void TRegionTab::RemoveClassRows() {
-    if (RemoveChosenRows(ClassTable)) Schedule();
+    std::set<int, std::greater<>> rows;
+    for (const QModelIndex& index : ClassTable->selectionModel()->selectedIndexes()) rows.insert(index.row());
+    if (rows.empty() && ClassTable->currentRow() >= 0) rows.insert(ClassTable->currentRow());
+    if (rows.empty()) return;
+    for (const int row : rows) ClassTable->removeRow(row);
+    Schedule();
 }
 
 void TRegionTab::PasteClassRows(const QString& text) {
-    std::vector<std::vector<std::string>> rows;
-    for (const auto& [size, count] : Absentia::PastedClassRows(text.toStdString())) rows.push_back({size, count});
-    if (rows.empty()) return;
-    PasteRows(ClassTable, rows);
+    const std::vector<Absentia::RegionClassTexts> pasted = Absentia::PastedClassRows(text.toStdString());
+    if (pasted.empty()) return;
+    const int first = ClassTable->currentRow() >= 0 ? ClassTable->currentRow() : ClassTable->rowCount();
+    {
+        const QSignalBlocker quiet(ClassTable);
+        ClassTable->setRowCount(std::max(ClassTable->rowCount(), first + int(pasted.size())));
+        for (int i = 0; i < int(pasted.size()); ++i) {
+            ClassTable->setItem(first + i, 0, TableCell(pasted[std::size_t(i)].first));
+            ClassTable->setItem(first + i, 1, TableCell(pasted[std::size_t(i)].second));
+        }
+    }
     Schedule();
 }
 
@@ -239,37 +296,36 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
     FFigures = std::move(figures);
     const Absentia::RegionAnswer& answer = FFigures.Answer;
     const bool refused = answer.Kind == Absentia::OutcomeKind::Failure;
-    ShowStatus(StatusLabel, Absentia::RegionStatus(FFigures), answer.Kind);
+    StatusLabel->setText(QString::fromStdString(Absentia::RegionStatus(FFigures)));
+    QPalette palette = StatusLabel->palette();
+    palette.setColor(QPalette::WindowText, refused && !answer.Message.empty() ? QColor(0xb0, 0x00, 0x00)
+                     : answer.Kind == Absentia::OutcomeKind::StopWarning ? QColor(0xb0, 0x60, 0x00)
+                                                                          : QApplication::palette().color(
+                                                                                QPalette::WindowText));
+    StatusLabel->setPalette(palette);
 
-    std::vector<std::vector<std::string>> rows;
-    for (const Absentia::RegionClassDesign& design : answer.Classes) rows.push_back(Absentia::RegionClassCells(design));
-    ShowRows(ResultTable, rows);
-    ShowLabelledRows(FiguresTable, refused ? Absentia::LabelledValues{}
-                                           : Absentia::RegionFigureLines(FFigures.Request, answer));
-    for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) button->setEnabled(!refused);
+    ResultTable->setRowCount(int(answer.Classes.size()));
+    for (int row = 0; row < int(answer.Classes.size()); ++row) {
+        const std::vector<std::string> cells = Absentia::RegionClassCells(answer.Classes[std::size_t(row)]);
+        for (int column = 0; column < int(cells.size()); ++column)
+            ResultTable->setItem(row, column, TableCell(cells[std::size_t(column)]));
+    }
+    const auto lines = refused ? std::vector<std::pair<std::string, std::string>>{}
+                               : Absentia::RegionFigureLines(FFigures.Request, answer);
+    FiguresTable->setRowCount(int(lines.size()));
+    for (int row = 0; row < int(lines.size()); ++row) {
+        FiguresTable->setItem(row, 0, TableCell(lines[std::size_t(row)].first, Qt::AlignLeft | Qt::AlignVCenter));
+        FiguresTable->setItem(row, 1, TableCell(lines[std::size_t(row)].second));
+    }
+    FitToContents(FiguresTable);
+    FiguresTable->setVisible(!lines.empty());
+    Output->SetAvailable(!refused);
 }
 
-// Copy, export and print
+// Print
 
-void TRegionTab::CopyText() {
-    if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return;
-    QApplication::clipboard()->setText(
-        QString::fromStdString(Absentia::RegionText(FFigures.Request, FFigures.Answer)));
-}
-
-bool TRegionTab::ExportCsv(const QString& path) {
-    if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return false;
-    return SaveTextFile(path, Absentia::RegionCsv(FFigures.Answer));
-}
-
-QString TRegionTab::PrintedText() const {
-    return QString::fromStdString("Region design\n\n" + Absentia::RegionInputsText(FFigures.Request) + "\n" +
-                                  Absentia::RegionText(FFigures.Request, FFigures.Answer));
-}
-
-bool TRegionTab::PrintTo(QPrinter& printer) const { return PrintPlainText(printer, PrintedText()); }
-
-void TRegionTab::Print() {
-    if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return;
-    PrintThroughDialog(window(), "Region design", "region", [this](QPrinter& printer) { return PrintTo(printer); });
+Absentia::CalculationReport TRegionTab::PrintedReport() const {
+    return {"Region design",
+            {{"Inputs", Absentia::RegionInputsText(FFigures.Request)},
+             {"Results", Absentia::RegionText(FFigures.Request, FFigures.Answer)}}};
 }

@@ -11,15 +11,16 @@
 
 #include <QWidget>
 
+#include "CalculationReport.h"
 #include "ExplorerRegion.h"
 #include "BackgroundComputation.h"
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class TFiguresOutput;
 
 class TRegionTab : public QWidget {
     Q_OBJECT
@@ -48,14 +49,9 @@ public:
     // none is current), the table growing as needed.
     void PasteClassRows(const QString& text);
 
-    // The text `absentia-cli region` prints, and its CSV, for the figures shown.
-    void CopyText();
-    bool ExportCsv(const QString& path);
-    // What Print prints, in a fixed-pitch font: the inputs, then the text
-    // Copy gives.
-    QString PrintedText() const;
-    // false when the printer could not start.
-    bool PrintTo(QPrinter& printer) const;
+    // What Print… prints: the inputs, then the text Copy gives, which is what
+    // `absentia-cli region` prints for the figures shown.
+    Absentia::CalculationReport PrintedReport() const;
 
     QTableWidget* ClassTable;
     QPushButton *AddClassButton, *RemoveClassButton, *PasteClassesButton;
@@ -65,7 +61,8 @@ public:
     QLabel* StatusLabel;
     QTableWidget* ResultTable;
     QTableWidget* FiguresTable;
-    QPushButton *CopyButton, *ExportCsvButton, *PrintButton;
+    // Copy, Export CSV… (one line per class) and Print… of the figures shown.
+    TFiguresOutput* Output;
 
 signals:
     void BusyChanged();
@@ -73,12 +70,11 @@ signals:
 private:
     QWidget* BuildInputs();
     QWidget* BuildClasses();
-    QWidget* BuildResults();
-    QLayout* BuildButtons();
+    QWidget* BuildFigures();
+    QWidget* BuildHerdDesigns();
     void ShowInputs(const Absentia::RegionTabInputs& inputs);
     void Schedule();
     void Show(Absentia::RegionTabFigures figures);
-    void Print();
 
     Absentia::ExplorerTest FTest;
     Absentia::RegionTabFigures FFigures;

@@ -1,5 +1,6 @@
 #include "ExplorerConfidence.h"
 
+#include "ConfidenceInputChecks.h"
 #include "ConfidenceWording.h"
 #include "FormulaName.h"
 #include "NumberHelpers.h"
@@ -73,9 +74,28 @@ ConfidenceFigures ComputeConfidence(const ExplorerTest& test, const ExplorerDesi
                                     const ConfidenceTabInputs& inputs) {
     const ConfidenceRequest request = ConfidenceRequestOf(test, design, inputs);
     ConfidenceFigures figures{design, request.Outcome, inputs.TargetText, 0.0,
-                              FormulaName(request.Settings, request.Population), CalculateConfidence(request)};
+                              FormulaName(request.Settings, request.Population), CalculateConfidence(request), request};
     if (figures.Answer.Refusal.empty()) figures.Target = AcceptedConfidenceInputs(request.Confidence).Target;
     return figures;
+}
+
+std::string ConfidenceInputsText(const ConfidenceFigures& f) {
+    using namespace ConfidenceLabels;
+    const ConfidenceRequest& r = f.Request;
+    return LabelledLines({
+        {"Test sensitivity (%)", r.Typed.SensText},
+        {"Test specificity (%)", r.Typed.SpecText},
+        {"Design prevalence (%)", r.Typed.PrevText},
+        {"Population size", std::to_string(r.Population)},
+        {"Formula", FormulaOptionName(r.Settings.Formula)},
+        {"Infinite population threshold", std::to_string(r.Settings.InfPopThreshold)},
+        {"Design n, c", std::to_string(f.Design.SampleSize) + ", " + std::to_string(f.Design.Cutpoint)},
+        {"Outcome of each survey", ConfidenceBasis(f.Outcome)},
+        {Prior, r.Confidence.PriorText},
+        {std::string(Introduction) + " per period", r.Confidence.IntroductionText},
+        {Periods, std::to_string(r.Confidence.Periods)},
+        {Target, r.Confidence.TargetText},
+    });
 }
 
 std::string ConfidenceFiguresText(const ConfidenceFigures& f) {

@@ -49,10 +49,15 @@ struct ConfidenceFigures {
     double Target = 0.0;     // once accepted
     std::string Formula;
     ConfidenceAnswer Answer;  // Answer.Refusal empty when the rest holds the figures
+    ConfidenceRequest Request;  // what they were computed from
 };
 
 ConfidenceFigures ComputeConfidence(const ExplorerTest& test, const ExplorerDesign& design,
                                     const ConfidenceTabInputs& inputs);
+
+// The inputs the figures were computed from, a line each, for the printout:
+// the test, population and formula, the design, the outcome and the tab's own.
+std::string ConfidenceInputsText(const ConfidenceFigures& figures);
 
 // What `absentia-cli confidence` prints, and what it writes with --csv.
 std::string ConfidenceFiguresText(const ConfidenceFigures& figures);

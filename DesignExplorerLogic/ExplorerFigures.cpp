@@ -6,17 +6,36 @@
 #include "DesignInputChecks.h"
 #include "FormulaName.h"
 #include "PlainText.h"
+#include "ProbabilityRule.h"
 #include "TableOfDesigns.h"
 
 namespace Absentia {
 
+namespace {
+
+TableRequest TableRequestOf(const ResolvedTest& resolved, const std::string& sampleRange,
+                            const std::string& cutpointRange) {
+    return {resolved.Typed, resolved.Settings, resolved.Population, sampleRange, cutpointRange};
+}
+
+CurveRequest CurveRequestOf(const ResolvedTest& resolved, const std::vector<ExplorerDesign>& designs,
+                            const std::string& prevalenceRange) {
+    return {resolved.Typed, resolved.Settings, resolved.Population, designs, prevalenceRange, true};
+}
+
+}  // namespace
+
 TableFigures ComputeTable(const ExplorerTest& test, const std::string& sampleRange,
                           const std::string& cutpointRange, const StaleCheck& stale) {
     const ResolvedTest resolved = ResolveTest(test);
-    TableAnswer answer =
-        CalculateTable({resolved.Typed, resolved.Settings, resolved.Population, sampleRange, cutpointRange}, stale);
+    TableAnswer answer = CalculateTable(TableRequestOf(resolved, sampleRange, cutpointRange), stale);
     return {std::move(answer.Refusal), std::move(answer.Designs), FormulaName(resolved.Settings, resolved.Population),
             {test.AlphaText, test.BetaText}};
+}
+
+std::string TableRefusalOf(const ExplorerTest& test, const std::string& sampleRange,
+                           const std::string& cutpointRange) {
+    return TableRequestRefusal(TableRequestOf(ResolveTest(test), sampleRange, cutpointRange));
 }
 
 std::vector<bool> SmallestMeetingBoth(const std::vector<DesignFigures>& designs) {
@@ -36,12 +55,12 @@ std::vector<bool> SmallestMeetingBoth(const std::vector<DesignFigures>& designs)
 CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                            const std::string& prevalenceRange, const StaleCheck& stale) {
     const ResolvedTest resolved = ResolveTest(test);
-    CurveAnswer answer =
-        CalculateCurves({resolved.Typed, resolved.Settings, resolved.Population, designs, prevalenceRange}, stale);
+    CurveAnswer answer = CalculateCurves(CurveRequestOf(resolved, designs, prevalenceRange), stale);
     CurveFigures figures;
     figures.Refusal = std::move(answer.Refusal);
     figures.Curves = std::move(answer.Curves);
     figures.Formula = FormulaName(resolved.Settings, resolved.Population);
+    figures.AtWholeUnits = resolved.Population > 0 && !TakesSimpleBinomial(resolved.Population, resolved.Settings);
     if (figures.Refusal.empty() &&
         DesignInputsRefusal(resolved.Typed, resolved.Settings, resolved.Population).empty()) {
         figures.DesignPrevalence = PrevalencePoint{resolved.PrevText, resolved.Typed.Prev.Value};
@@ -49,6 +68,11 @@ CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerD
         figures.Targets = {test.AlphaText, test.BetaText};
     }
     return figures;
+}
+
+std::string CurvesRefusalOf(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
+                            const std::string& prevalenceRange) {
+    return CurveRequestRefusal(CurveRequestOf(ResolveTest(test), designs, prevalenceRange));
 }
 
 std::string TableText(const std::vector<DesignFigures>& designs, const TableFigures& table) {
@@ -63,8 +87,11 @@ std::string DesignText(const DesignFigures& design, const TableFigures& table) {
     return DesignText(design, table.Targets, table.Formula);
 }
 
-std::string PointText(const ExplorerDesign& design, const OperatingPoint& point) {
-    return DesignName(design) + ": prevalence " + point.Prevalence.Text + "%, P(declared free) " +
+std::string PointText(const ExplorerDesign& design, const OperatingPoint& point, bool atWholeUnits) {
+    const std::string units =
+        atWholeUnits ? " (" + std::to_string(point.Diseased) + (point.Diseased == 1 ? " diseased unit)" : " diseased units)")
+                     : "";
+    return DesignName(design) + ": prevalence " + point.Prevalence.Text + "%" + units + ", P(declared free) " +
            SixDecimals(point.PDeclaredFree);
 }
 

@@ -34,6 +34,10 @@ struct TableFigures {
 // settings, the sample sizes, the cut-points, then the table's size and work.
 TableFigures ComputeTable(const ExplorerTest& test, const std::string& sampleRange,
                           const std::string& cutpointRange, const StaleCheck& stale);
+// The refusal ComputeTable gives, without computing the table: as quick as
+// typing, so that a refusal is named, and cleared, as the inputs change.
+std::string TableRefusalOf(const ExplorerTest& test, const std::string& sampleRange,
+                           const std::string& cutpointRange);
 
 // For each design, whether it is the smallest n that meets both alpha and
 // beta among the designs of its cut-point.
@@ -49,14 +53,22 @@ struct CurveFigures {
     std::optional<PrevalencePoint> DesignPrevalence;
     std::optional<ErrorLevels> Levels;
     TargetTexts Targets;
+    // Below the threshold, a finite-population formula: the points stand at
+    // whole numbers of diseased units (WholeUnitPrevalences).
+    bool AtWholeUnits = false;
 };
 
 // One curve per design, in their order, over the same prevalences; refused
 // as `absentia-cli curve` refuses each of them, the design named when it is
 // not the first. The designs of one sample size share their sums, and the
-// work of all the curves together is bounded as one curve's is.
+// work of all the curves together is bounded as one curve's is. Below the
+// threshold the prevalences are those of whole numbers of diseased units: for
+// each prevalence of the range, its D at D / N.
 CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                            const std::string& prevalenceRange, const StaleCheck& stale);
+// The refusal ComputeCurves gives, without computing the curves.
+std::string CurvesRefusalOf(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
+                            const std::string& prevalenceRange);
 
 // The texts absentia-cli prints: the table as `table`, as `table --csv`, and
 // one design as `evaluate`.
@@ -65,7 +77,9 @@ std::string TableCsv(const std::vector<DesignFigures>& designs, const TableFigur
 std::string DesignText(const DesignFigures& design, const TableFigures& table);
 
 // A point of a curve as hovering shows it, its probability as `curve` prints
-// it: "n = 398, c = 27: prevalence 5%, P(declared free) 0.048925".
-std::string PointText(const ExplorerDesign& design, const OperatingPoint& point);
+// it: "n = 398, c = 27: prevalence 5%, P(declared free) 0.048925"; at whole
+// units with their number: "n = 333, c = 23: prevalence 5% (25 diseased
+// units), P(declared free) 0.039218".
+std::string PointText(const ExplorerDesign& design, const OperatingPoint& point, bool atWholeUnits = false);
 
 }  // namespace Absentia

@@ -8,12 +8,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,6 +19,7 @@
 
 #include <algorithm>
 
+#include "FileWriter.h"
 #include "OrvantaFonts.h"
 
 namespace {
@@ -75,12 +74,6 @@ void FillDocument(QTextDocument& document, const Absentia::CalculationReport& re
     }
 }
 
-void ShowFailure(QWidget* window, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, "Error", text, QMessageBox::Ok, window);
-    box.setObjectName("MessageDialog");
-    box.exec();
-}
-
 }  // namespace
 
 TResultsOutput::TResultsOutput(QWidget* target, const QString& name, const QString& fileStem, Contents contents,
@@ -118,13 +111,7 @@ void TResultsOutput::Copy() const {
 }
 
 bool TResultsOutput::SaveTo(const QString& path, bool asCsv) {
-    const std::string contents = asCsv && FContents.Csv ? FContents.Csv() : FContents.Text();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(contents.data(), qint64(contents.size())) == qint64(contents.size()) &&
-                         file.commit();
-    if (!written) ReportFailure(QString("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return written;
+    return WriteFileOrReport(FTarget->window(), path, asCsv && FContents.Csv ? FContents.Csv() : FContents.Text());
 }
 
 void TResultsOutput::SaveAs() {
@@ -144,8 +131,9 @@ void TResultsOutput::SaveAs() {
     SaveTo(dialog.selectedFiles().front(), dialog.selectedNameFilter() == CsvFilter);
 }
 
-bool TResultsOutput::PrintTo(QPrinter& printer) const {
-    const Absentia::CalculationReport report = Report();
+bool TResultsOutput::PrintTo(QPrinter& printer) const { return PrintReport(printer, Report()); }
+
+bool PrintReport(QPrinter& printer, const Absentia::CalculationReport& report) {
     QTextDocument document;
     // Point sizes measured at the printer's resolution, the page its
     // printable area, inside the printer's margins.
@@ -179,8 +167,6 @@ void TResultsOutput::Print() {
     PrintThroughDialog(FTarget->window(), QString::fromStdString(Report().Title), FFileStem,
                        [this](QPrinter& printer) { return PrintTo(printer); });
 }
-
-void TResultsOutput::ReportFailure(const QString& text) const { ShowFailure(FTarget->window(), text); }
 
 void PrintThroughDialog(QWidget* window, const QString& docName, const QString& fileStem,
                         const std::function<bool(QPrinter&)>& print) {

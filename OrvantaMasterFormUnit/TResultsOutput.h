@@ -6,7 +6,8 @@
 // calculation's report out on one page in a fixed-pitch face, so the
 // iteration list keeps its columns, and prints it through the print dialog
 // (which prints to PDF on a machine without a printer). A file that cannot
-// be written and a printer that cannot start are reported in a message box.
+// be written (FileWriter) and a printer that cannot start are reported in a
+// message box.
 
 #include <QObject>
 #include <QString>
@@ -27,6 +28,12 @@ class QWidget;
 // (`print` gives false) is reported in a message box.
 void PrintThroughDialog(QWidget* window, const QString& docName, const QString& fileStem,
                         const std::function<bool(QPrinter&)>& print);
+
+// The report on the printer's pages, in a fixed-pitch face: the title large
+// and bold, each heading bold, at the largest size from 10 points down to 6
+// that fits one page (more pages only below 6 points); false when the
+// printer could not start.
+bool PrintReport(QPrinter& printer, const Absentia::CalculationReport& report);
 
 class TResultsOutput : public QObject {
     Q_OBJECT
@@ -54,8 +61,7 @@ public:
     void Copy() const;
     // The text, or the CSV, written to `path`; a failure is reported and gives false.
     bool SaveTo(const QString& path, bool asCsv);
-    // The report on the printer's pages (one, unless it cannot fit at the
-    // smallest face); false when the printer could not start.
+    // The report on the printer's pages (PrintReport).
     bool PrintTo(QPrinter& printer) const;
 
     static constexpr const char* TextFilter = "Text files (*.txt)";
@@ -69,7 +75,6 @@ public slots:
 
 private:
     void ShowMenu(const QPoint& place);
-    void ReportFailure(const QString& text) const;
 
     QWidget* FTarget;
     QString FFileStem;

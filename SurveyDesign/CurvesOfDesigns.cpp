@@ -5,6 +5,7 @@
 
 #include "DesignInputChecks.h"
 #include "DesignRanges.h"
+#include "ProbabilityRule.h"
 
 namespace Absentia {
 
@@ -23,8 +24,8 @@ bool FirstOfItsSampleSize(const std::vector<SampleDesign>& designs, std::size_t 
                         [&](const SampleDesign& d) { return d.SampleSize == designs[i].SampleSize; });
 }
 
-std::string CurveRequestRefusal(const CurveRequest& request, const DiseasedPopulation& test,
-                                const PrevalenceRangeParse& prevalences) {
+std::string RefusalOf(const CurveRequest& request, const DiseasedPopulation& test,
+                      const PrevalenceRangeParse& prevalences) {
     const std::vector<SampleDesign>& designs = request.Designs;
     std::string refusal = CurveInputsRefusal(request.Typed, request.Population, request.Settings);
     if (refusal.empty()) refusal = prevalences.Refusal;
@@ -45,13 +46,26 @@ std::string CurveRequestRefusal(const CurveRequest& request, const DiseasedPopul
     return refusal;
 }
 
+PrevalenceRangeParse PrevalencesOf(const CurveRequest& request) {
+    PrevalenceRangeParse prevalences = ParsePrevalenceRange(request.PrevalenceRange);
+    if (request.AtWholeDiseasedUnits && prevalences.Refusal.empty() && request.Population > 0 &&
+        !TakesSimpleBinomial(request.Population, request.Settings))
+        prevalences.Points = WholeUnitPrevalences(prevalences.Points, request.Population);
+    return prevalences;
+}
+
 }  // namespace
 
+std::string CurveRequestRefusal(const CurveRequest& request) {
+    return RefusalOf(request, AcceptedPopulation(request.Typed, request.Population, request.Settings),
+                     PrevalencesOf(request));
+}
+
 CurveAnswer CalculateCurves(const CurveRequest& request, const std::function<bool()>& stop) {
-    const PrevalenceRangeParse prevalences = ParsePrevalenceRange(request.PrevalenceRange);
+    const PrevalenceRangeParse prevalences = PrevalencesOf(request);
     const DiseasedPopulation test = AcceptedPopulation(request.Typed, request.Population, request.Settings);
     CurveAnswer answer;
-    answer.Refusal = CurveRequestRefusal(request, test, prevalences);
+    answer.Refusal = RefusalOf(request, test, prevalences);
     if (!answer.Refusal.empty()) return answer;
 
     // One group of curves a sample size, computed when its first design

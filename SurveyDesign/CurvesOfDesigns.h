@@ -21,6 +21,10 @@ struct CurveRequest {
     int32_t Population = 0;
     std::vector<SampleDesign> Designs;
     std::string PrevalenceRange;  // FROM:TO[:STEP], in percent
+    // Below the threshold the probability is defined at whole numbers of
+    // diseased units only; asked, a finite-population formula takes its
+    // prevalences there (WholeUnitPrevalences) in place of those typed.
+    bool AtWholeDiseasedUnits = false;
 };
 
 struct DesignCurve {
@@ -43,5 +47,8 @@ struct CurveAnswer {
 // asked before each prevalence: once it answers true the curves end with
 // neither points nor a refusal.
 CurveAnswer CalculateCurves(const CurveRequest& request, const std::function<bool()>& stop = {});
+
+// The refusal CalculateCurves gives before it computes: empty when it computes.
+std::string CurveRequestRefusal(const CurveRequest& request);
 
 }  // namespace Absentia

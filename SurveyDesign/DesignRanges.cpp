@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "InputChecks.h"
 #include "NumberHelpers.h"
+#include "PrevalenceConversion.h"
 
 namespace Absentia {
 
@@ -136,6 +138,19 @@ PrevalenceRangeParse ParsePrevalenceRange(const std::string& text) {
         parsed.Points.push_back({written, NumberHelpers::ConvertReal(written).Value});
     }
     return parsed;
+}
+
+std::vector<PrevalencePoint> WholeUnitPrevalences(const std::vector<PrevalencePoint>& points, int32_t population) {
+    std::vector<PrevalencePoint> whole;
+    std::optional<int64_t> last;
+    for (const PrevalencePoint& p : points) {
+        const int64_t diseased = DiseasedFromPrevalenceText(p.Text, population).value_or(0);
+        if (diseased == last) continue;
+        last = diseased;
+        const std::string written = NumberHelpers::FormatSignificant(100.0L * diseased / population, 15);
+        whole.push_back({written, NumberHelpers::ConvertReal(written).Value});
+    }
+    return whole;
 }
 
 }  // namespace Absentia

@@ -61,4 +61,12 @@ struct PrevalenceRangeParse {
 // consecutive values to differ as written is refused.
 PrevalenceRangeParse ParsePrevalenceRange(const std::string& text);
 
+// The prevalences of a population of N units at whole numbers of diseased
+// units, where its finite-population formulas are defined: each prevalence p
+// of `points` gives D = Round(N x p / 100) units, as a curve takes them, and
+// stands at 100 x D / N, written with 15 significant digits (which gives D
+// back); prevalences of one D, neighbours in an ascending range, make one
+// point. For N of at least 1.
+std::vector<PrevalencePoint> WholeUnitPrevalences(const std::vector<PrevalencePoint>& points, int32_t population);
+
 }  // namespace Absentia

@@ -24,19 +24,27 @@ PoolSizeRow SearchRow(const PooledInputs& inputs, int32_t poolSize) {
     return row;
 }
 
-void Answer(const PooledRequest& request, const PooledInputs& inputs, PooledAnswer& answer) {
+// Thrown when the caller asks to stop: the answer so far is dropped.
+struct Stopped {};
+
+void Answer(const PooledRequest& request, const PooledInputs& inputs, const std::function<bool()>& stop,
+            PooledAnswer& answer) {
     const int32_t k = request.PoolSize;
+    const auto searchRow = [&](int32_t size) {
+        if (stop && stop()) throw Stopped{};
+        return SearchRow(inputs, size);
+    };
     std::optional<PoolSizeRow> searched;
     if (request.Design) {
         answer.Design = PooledFiguresOf(PooledErrors(inputs.Population, k), request.Design->Pools,
                                         request.Design->Cutpoint, inputs.Levels);
     } else {
-        searched = SearchRow(inputs, k);
+        searched = searchRow(k);
         answer.Design = searched->Design;
         answer.Message = searched->Message;
     }
     for (int32_t size = 1; request.MaxPoolSize && size <= *request.MaxPoolSize; ++size)
-        answer.Table.push_back(searched && size == k ? *searched : SearchRow(inputs, size));
+        answer.Table.push_back(searched && size == k ? *searched : searchRow(size));
     answer.Kind = answer.Design ? OutcomeKind::Result : OutcomeKind::StopWarning;
 }
 
@@ -69,7 +77,7 @@ std::string NoPooledDesignMessage(const PooledInputs& inputs, int32_t poolSize) 
            " holds, meets both error levels";
 }
 
-PooledAnswer DesignPooled(const PooledRequest& request) {
+PooledAnswer DesignPooled(const PooledRequest& request, const std::function<bool()>& stop) {
     PooledAnswer answer;
     answer.Message = PooledRequestRefusal(request);
     if (!answer.Message.empty()) return answer;
@@ -78,7 +86,9 @@ PooledAnswer DesignPooled(const PooledRequest& request) {
     answer.Message = PooledWorkRefusal(request, inputs);
     if (!answer.Message.empty()) return answer;
     try {
-        Answer(request, inputs, answer);
+        Answer(request, inputs, stop, answer);
+    } catch (const Stopped&) {
+        return {};
     } catch (const std::exception& error) {
         answer = PooledAnswer{};
         answer.Population = inputs.Population;

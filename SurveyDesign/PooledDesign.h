@@ -14,6 +14,7 @@
 // T <= alpha and beta when S >= 1 - beta, with no tolerance.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +65,9 @@ PooledFigures PooledFiguresOf(const PooledErrors& errors, int32_t m, int32_t c, 
 // Why a search of pool size k found no design among the pools MaxPools allows.
 std::string NoPooledDesignMessage(const PooledInputs& inputs, int32_t poolSize);
 
-// Never throws.
-PooledAnswer DesignPooled(const PooledRequest& request);
+// Never throws. `stop`, when given, is asked before each search and each row
+// of the table: once it answers true the answer is dropped, and it ends with
+// no message (Kind Failure).
+PooledAnswer DesignPooled(const PooledRequest& request, const std::function<bool()>& stop = {});
 
 }  // namespace Absentia

@@ -10,8 +10,8 @@ namespace Absentia {
 
 namespace {
 
-std::string TableRequestRefusal(const TableRequest& request, const DiseasedPopulation& population,
-                                const CountRangeParse& samples, const CountRangeParse& cutpoints) {
+std::string RefusalOf(const TableRequest& request, const DiseasedPopulation& population,
+                      const CountRangeParse& samples, const CountRangeParse& cutpoints) {
     if (std::string refusal = DesignInputsRefusal(request.Typed, request.Settings, request.Population);
         !refusal.empty())
         return refusal;
@@ -23,12 +23,18 @@ std::string TableRequestRefusal(const TableRequest& request, const DiseasedPopul
 
 }  // namespace
 
+std::string TableRequestRefusal(const TableRequest& request) {
+    return RefusalOf(request, AcceptedPopulation(request.Typed, request.Population, request.Settings),
+                     ParseCountRange(request.SampleRange, RangeLabels::SampleSize),
+                     ParseCountRange(request.CutpointRange, RangeLabels::Cutpoint));
+}
+
 TableAnswer CalculateTable(const TableRequest& request, const std::function<bool()>& stop) {
     const CountRangeParse samples = ParseCountRange(request.SampleRange, RangeLabels::SampleSize);
     const CountRangeParse cutpoints = ParseCountRange(request.CutpointRange, RangeLabels::Cutpoint);
     const DiseasedPopulation population = AcceptedPopulation(request.Typed, request.Population, request.Settings);
     TableAnswer answer;
-    answer.Refusal = TableRequestRefusal(request, population, samples, cutpoints);
+    answer.Refusal = RefusalOf(request, population, samples, cutpoints);
     if (!answer.Refusal.empty()) return answer;
     try {
         answer.Designs = EvaluateTable(population, *samples.Range, *cutpoints.Range,

@@ -33,4 +33,7 @@ struct TableAnswer {
 // table ends with neither designs nor a refusal.
 TableAnswer CalculateTable(const TableRequest& request, const std::function<bool()>& stop = {});
 
+// The refusal CalculateTable gives before it computes: empty when it computes.
+std::string TableRequestRefusal(const TableRequest& request);
+
 }  // namespace Absentia

@@ -32,6 +32,8 @@ constexpr auto Subcommands = std::to_array<Subcommand>({
      AddConfidenceOptions, RunConfidence},
     {"region", "Region design: how many herds to sample, and how many animals in each",
      AddRegionOptions, RunRegion},
+    {"pooled", "Pooled samples: how many pools of k units to test, and the cut-point, with an imperfect "
+     "pool test", AddPooledOptions, RunPooled},
     {"risk", "Risk-based design: risk groups sampled by shares, an imperfect test and a cut-point",
      AddRiskOptions, RunRisk},
 });

@@ -335,6 +335,44 @@ void AddRiskOptions(CLI::App& command, CommandOptions& o) {
                          "Maximum Sample Size: the search tries every total up to this")
         ->capture_default_str();
     AddThresholdOption(command, o);
+void AddPooledOptions(CLI::App& command, CommandOptions& o) {
+    command.add_option("--pool-sens", o.PoolSens,
+                       "Pool test sensitivity in percent, 0 to 100: the chance that a pool holding a "
+                       "diseased unit tests positive")
+        ->required();
+    command.add_option("--pool-spec", o.PoolSpec,
+                       "Pool test specificity in percent, 0 to 100: the chance that a pool with no "
+                       "diseased unit tests negative")
+        ->required();
+    CLI::Option_group* diseased = command.add_option_group("Diseased units", "The design prevalence, one of the two");
+    diseased->add_option("--prev", o.Prev, "Design prevalence P* in percent, above 0 and at most 100");
+    o.DiseasedOption = AddWholeNumberOption(
+        *diseased, "--diseased", o.Diseased,
+        "Number of diseased units D in the population, 0 to pop (needs --pop) "
+        "[default: max(1, Round(pop x prev / 100))]");
+    diseased->require_option(1);
+    o.PopOption = AddWholeNumberOption(command, "--pop", o.Pop,
+                                       "Population size N [default: an infinite population]");
+    AddWholeNumberOption(command, "--pool-size", o.PoolSize, "Units in each pool, k, at least 1")->required();
+    o.PoolsOption = AddWholeNumberOption(command, "--pools", o.Pools,
+                                         "Number of pools m of the design to evaluate, instead of searching");
+    CLI::Option* cutpoint = AddWholeNumberOption(
+        command, "--cutpoint", o.Cutpoint,
+        "Cut-point c: the population is declared free with c or fewer positive pools; 0 to m");
+    o.PoolsOption->needs(cutpoint);
+    cutpoint->needs(o.PoolsOption);
+    o.MaxPoolSizeOption = AddWholeNumberOption(
+        command, "--max-pool-size", o.MaxPoolSize,
+        "Also search every pool size from 1 to this one: the pools needed by pool size");
+    AddErrorLevelOptions(command, o);
+    AddWholeNumberOption(command, "--max-sample", o.MaxSample,
+                         "Maximum sample size: a search tests at most this many units, and at most the "
+                         "population")
+        ->capture_default_str();
+    AddWholeNumberOption(command, "--threshold", o.Threshold,
+                         "Infinite population threshold: populations at or above it use the "
+                         "infinite-population formula")
+        ->capture_default_str();
     AddOutputOptions(command, o, "one JSON object");
 }
 

@@ -37,15 +37,24 @@ struct CommandOptions {
     // whether a design to evaluate was given.
     std::string RiskGroups, GroupSizes, GroupSamples;
     CLI::Option *SampleOption = nullptr, *GroupSamplesOption = nullptr;
+    // For pooled: the pool test as typed, the pool size k, m pools and the table's largest k.
+    std::string PoolSens, PoolSpec;
+    int32_t PoolSize = 1, Pools = 0, MaxPoolSize = 0;
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;
     CLI::Option* PrevOption = nullptr;
     CLI::Option* ReactorsOption = nullptr;  // only where --reactors is one of two outcomes
+    CLI::Option* PopOption = nullptr;       // only where --pop may be left out
+    CLI::Option* PoolsOption = nullptr;
+    CLI::Option* MaxPoolSizeOption = nullptr;
 
     bool DiseasedGiven() const { return DiseasedOption && DiseasedOption->count() > 0; }
     bool PrevGiven() const { return PrevOption && PrevOption->count() > 0; }
     bool ReactorsGiven() const { return ReactorsOption && ReactorsOption->count() > 0; }
+    bool PopGiven() const { return PopOption && PopOption->count() > 0; }
+    bool PoolsGiven() const { return PoolsOption && PoolsOption->count() > 0; }
+    bool MaxPoolSizeGiven() const { return MaxPoolSizeOption && MaxPoolSizeOption->count() > 0; }
     Absentia::FormulaChoice FormulaChoice() const;
 };
 
@@ -72,6 +81,7 @@ void AddCurveOptions(CLI::App& command, CommandOptions& options);
 void AddConfidenceOptions(CLI::App& command, CommandOptions& options);
 void AddRegionOptions(CLI::App& command, CommandOptions& options);
 void AddRiskOptions(CLI::App& command, CommandOptions& options);
+void AddPooledOptions(CLI::App& command, CommandOptions& options);
 
 // The number of diseased units the window holds once the prevalence field is
 // left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window

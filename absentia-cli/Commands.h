@@ -17,5 +17,6 @@ int RunCurve(const CommandOptions& options, std::ostream& out, std::ostream& err
 int RunConfidence(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunRegion(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunRisk(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunPooled(const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace AbsentiaCli

@@ -6,7 +6,8 @@ set -euo pipefail
 
 # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev leaves out.
 # xdotool and poppler-utils are for looking at the windows and the printed
-# reports as a user would (keys and clicks on Xvfb, PDFs as pictures).
+# reports as a user would (keys and clicks on Xvfb, PDFs as pictures, their
+# fonts and text).
 PACKAGES=(
   g++ cmake make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev

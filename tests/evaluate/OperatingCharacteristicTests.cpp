@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <vector>
 
+#include "CurvesOfDesigns.h"
 #include "DesignEvaluation.h"
 #include "OperatingCharacteristic.h"
 
@@ -114,6 +117,77 @@ TEST(OperatingCharacteristic, EngineErrorNamesThePrevalence) {
         FAIL() << "no error";
     } catch (const std::exception& error) {
         EXPECT_EQ(std::string(error.what()).rfind("prevalence 0%: ", 0), 0u) << error.what();
+    }
+}
+
+// P(c or fewer of the n sampled are among the D diseased of N), summed term
+// by term: the curve of a perfect test under the exact formula.
+long double HypergeometricUpTo(int N, int D, int n, int c) {
+    const auto lnChoose = [](int a, int b) { return std::lgamma(a + 1.0L) - std::lgamma(b + 1.0L) - std::lgamma(a - b + 1.0L); };
+    long double sum = 0.0L;
+    for (int k = 0; k <= c && k <= D; ++k)
+        if (n - k <= N - D) sum += std::exp(lnChoose(D, k) + lnChoose(N - D, n - k) - lnChoose(N, n));
+    return sum;
+}
+
+// Asked for whole diseased units, a curve below the threshold takes each
+// prevalence's D = Round(N p / 100) once and stands at 100 D / N; the
+// binomial, at or above the threshold or as the option, keeps the
+// prevalences as typed.
+TEST(CalculateCurves, AtWholeDiseasedUnitsBelowTheThreshold) {
+    struct Case {
+        const char* name;
+        FormulaChoice formula;
+        int32_t population;
+        const char* prevalences;
+        bool wholeUnits;
+        std::vector<std::string> expected;  // the prevalences of the points, as written
+    };
+    const auto quarters = [](int last, int every) {
+        std::vector<std::string> texts;
+        for (int d = 0; d <= last; d += every) {
+            std::ostringstream text;
+            text << d / 4.0;
+            texts.push_back(text.str());
+        }
+        return texts;
+    };
+    const std::vector<std::string> typed = [] {
+        std::vector<std::string> texts;
+        for (const PrevalencePoint& p : Prevalences("0:2:0.1")) texts.push_back(p.Text);
+        return texts;
+    }();
+    const std::vector<Case> cases{
+        {"exact, N 400: a unit is 0.25%", FormulaChoice::ModHyperExact, 400, "0:2:0.1", true, quarters(8, 1)},
+        {"approximation, N 400", FormulaChoice::ModBinomApprox, 400, "0:2:0.1", true, quarters(8, 1)},
+        {"steps of 4 units stay", FormulaChoice::ModHyperExact, 400, "0:15:1", true, quarters(60, 4)},
+        {"thirds, from between two units", FormulaChoice::ModHyperExact, 300, "0.1:1:0.1", true,
+         {"0", "0.333333333333333", "0.666666666666667", "1"}},
+        {"binomial option", FormulaChoice::SimpleBinomial, 400, "0:2:0.1", true, typed},
+        {"at the threshold", FormulaChoice::ModHyperExact, 10000, "0:2:0.1", true, typed},
+        {"as typed when not asked", FormulaChoice::ModHyperExact, 400, "0:2:0.1", false, typed},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CurveRequest request{ConvertPercentages("100", "100", "5"), WithFormula(k.formula), k.population,
+                             {{30, 1}}, k.prevalences};
+        request.AtWholeDiseasedUnits = k.wholeUnits;
+        const CurveAnswer answer = CalculateCurves(request);
+        ASSERT_EQ(answer.Refusal, "");
+        std::vector<std::string> texts;
+        for (const OperatingPoint& point : answer.Curves.front().Points) {
+            texts.push_back(point.Prevalence.Text);
+            if (!k.wholeUnits || k.formula == FormulaChoice::SimpleBinomial || k.population >= 10000) continue;
+            // D / N as written with 15 significant digits, which gives D back.
+            const double unitsPercent = 100.0 * point.Diseased / k.population;
+            EXPECT_NEAR(point.Prevalence.Percent, unitsPercent, 1e-14 * unitsPercent) << point.Prevalence.Text;
+            EXPECT_EQ(std::llround(k.population * point.Prevalence.Percent / 100), point.Diseased)
+                << point.Prevalence.Text;
+            if (k.formula == FormulaChoice::ModHyperExact)
+                EXPECT_NEAR(point.PDeclaredFree, double(HypergeometricUpTo(k.population, point.Diseased, 30, 1)), 1e-13)
+                    << point.Prevalence.Text;
+        }
+        EXPECT_EQ(texts, k.expected);
     }
 }
 

@@ -194,4 +194,26 @@ TEST(ReactorSums, DiseaseFreeSumsAgreeAndFailAtTheSameTerm) {
     }
 }
 
+// How far the one-pass sums may part from the term-by-term sum sets how near
+// a threshold a sum is redone term by term. At 32000 units the two routes
+// part by a relative 1e-13 to 9e-14 (found on a grid of sample sizes and
+// cut-points); a threshold halfway between them must get the term-by-term
+// sum, which a window narrowed to 1e-14 would no longer give.
+TEST(ReactorSums, ASumBetweenTheRoutesOfAThresholdIsTheTermByTermSum) {
+    struct Case {
+        int32_t n, c;
+        double spec;
+    };
+    for (const Case& k : std::vector<Case>{{32000, 6292, 0.8}, {32000, 6256, 0.8}}) {
+        SCOPED_TRACE(testing::Message() << "n=" << k.n << " c=" << k.c << " spec=" << k.spec);
+        const double onePass = DiseaseFreeUpTo(k.n, k.c, 0.9, k.spec);
+        const double termByTerm = DiseaseFreeUpTo(k.n, k.c, 0.9, k.spec, {}, SumRoute::TermByTerm);
+        const double gap = RelativeDifference(onePass, termByTerm);
+        ASSERT_GT(gap, 1e-14);
+        ASSERT_LT(gap, 1e-12);
+        const long double halfway = (static_cast<long double>(onePass) + termByTerm) / 2;
+        EXPECT_EQ(DiseaseFreeUpTo(k.n, k.c, 0.9, k.spec, {halfway}), termByTerm);
+    }
+}
+
 }  // namespace

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -30,6 +32,7 @@
 #include "TAnalysisResultsForm.h"
 #include "TConfidenceChartView.h"
 #include "TConfidenceTab.h"
+#include "TFiguresOutput.h"
 #include "TDesignExplorerForm.h"
 #include "TSSResultsForm.h"
 
@@ -344,7 +347,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString path = folder.filePath("confidence.csv");
-        QVERIFY(Tab()->ExportCsv(path));
+        QVERIFY(Tab()->Output->ExportCsv(path));
         QFile csv(path);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QString written = QString::fromUtf8(csv.readAll());
@@ -354,6 +357,54 @@ private slots:
         const QList<QPointF> points = Chart()->CourseSeries()->points();
         QCOMPARE(points.size(), lines.size() - 1);
         for (int i = 0; i < points.size(); ++i) QCOMPARE(points[i].y(), lines[i + 1].section(',', 2).toDouble());
+    }
+
+    // Closed and opened again on the same search, the tab keeps what was
+    // typed in it, as the Region tab does; a new search starts it afresh.
+    void keepsItsInputsAcrossClosingOnTheSameSearch() {
+        SearchExampleAndOpen();
+        ShowTab();
+        Type("PriorEdit", "0.2");
+        Type("IntroductionEdit", "0.05");
+        Type("TargetEdit", "0.99");
+        SetSpin("PeriodsSpinBox", 5);
+        Explorer<QRadioButton>("ReactorsRadioButton")->click();
+        SetSpin("ReactorsSpinBox", 30);
+        const Absentia::ConfidenceTabInputs typed = Tab()->Inputs();
+        DesignExplorerForm->close();
+        QVERIFY(!DesignExplorerForm->isVisible());
+        QTest::mouseClick(Find<QPushButton>(SSResultsForm, "ExploreButton"), Qt::LeftButton);
+        WaitForFigures();
+        QVERIFY(Tab()->Inputs() == typed);
+        QCOMPARE(Text("PriorEdit"), "0.2");
+        QVERIFY(Explorer<QSpinBox>("ReactorsSpinBox")->isEnabled());
+        VerifyShownAreCalculated();
+
+        SearchAndOpen("90", "95", "5", "500");
+        QVERIFY(Tab()->Inputs() == Absentia::ConfidenceTabInputs{.Reactors = Spin("CutpointSpinBox")});
+    }
+
+    // Print… lays out the inputs and then what Copy gives, under a bold title.
+    void printsTheInputsAndTheFigures() {
+        SearchExampleAndOpen();
+        ShowTab();
+        Type("IntroductionEdit", "0.05");
+        QVERIFY(Explorer<QPushButton>("PrintConfidenceButton")->isEnabled());
+        const QString printed = Tab()->Output->PrintedText();
+        QVERIFY2(printed.startsWith("Confidence of freedom\n\nInputs\nTest sensitivity (%)"), qPrintable(printed));
+        QVERIFY2(printed.contains("\nProbability of introduction per period  0.05\n"), qPrintable(printed));
+        QVERIFY2(printed.contains(QRegularExpression("\nDesign n, c +398, 27\n")), qPrintable(printed));
+        QVERIFY(printed.endsWith(Cli(ConfidenceArguments())));
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("confidence.pdf"));
+        QVERIFY(Tab()->Output->PrintTo(printer));
+        QVERIFY(PdfFonts(printer.outputFileName()).contains("Bold"));
+        QVERIFY(PdfText(printer.outputFileName()).startsWith("Confidence of freedom"));
+
+        Type("PriorEdit", "1");
+        QVERIFY(!Explorer<QPushButton>("PrintConfidenceButton")->isEnabled());
     }
 
     // A refusal is named in the tab with absentia-cli's reason, without a

@@ -13,9 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -23,7 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "DesignEvaluation.h"
 #include "DesignInputChecks.h"
@@ -34,10 +38,13 @@
 #include "TDesignExplorerForm.h"
 #include "TDesignFilterModel.h"
 #include "TDesignTableModel.h"
+#include "TConfidenceTab.h"
 #include "TDesignsTab.h"
+#include "TFiguresOutput.h"
 #include "THelpWindow.h"
 #include "TOCChartView.h"
 #include "TOCTab.h"
+#include "TRegionTab.h"
 #include "TSSResultsForm.h"
 
 using namespace GuiTest;
@@ -146,10 +153,11 @@ class DesignExplorerTest : public QObject {
                QStringList{"--prev", Text("PrevEdit"), "--sample", Text("SampleRangeEdit"), "--cutpoint",
                            Text("CutpointRangeEdit")};
     }
-    QStringList CurveArguments(int n, int c) {
+    // At the prevalences of the tab, or at `prevalences`.
+    QStringList CurveArguments(int n, int c, const QString& prevalences = {}) {
         return QStringList{"curve"} + TestArguments() +
                QStringList{"--sample", QString::number(n), "--cutpoint", QString::number(c), "--prev",
-                           Text("PrevalenceRangeEdit")};
+                           prevalences.isEmpty() ? Text("PrevalenceRangeEdit") : prevalences};
     }
 
 private slots:
@@ -228,18 +236,22 @@ private slots:
     }
 
     // The table copied is `absentia-cli table`, exported `table --csv`, and
-    // the curve's points are `absentia-cli curve --csv`'s, to the last bit.
+    // the curve's points are `absentia-cli curve --csv`'s, to the last bit:
+    // below the threshold at the whole diseased units of the range (the
+    // tab's 0:15:0.1 at N 500, where a unit is 0.2%).
     void tableAndCurveAreTheCommandLines_data() {
         QTest::addColumn<QString>("population");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("c");
-        QTest::newRow("binomial, N 100000") << "100000" << 398 << 27;
-        QTest::newRow("hypergeometric exact, N 500") << "500" << 333 << 23;
+        QTest::addColumn<QString>("curvePrevalences");
+        QTest::newRow("binomial, N 100000") << "100000" << 398 << 27 << "0:15:0.1";
+        QTest::newRow("hypergeometric exact, N 500") << "500" << 333 << 23 << "0:15:0.2";
     }
     void tableAndCurveAreTheCommandLines() {
         QFETCH(QString, population);
         QFETCH(int, n);
         QFETCH(int, c);
+        QFETCH(QString, curvePrevalences);
         Search("90", "95", "5", population);
         OpenFromResults();
         QCOMPARE(SelectedDesign(), (QStringList{QString::number(n), QString::number(c)}));
@@ -264,7 +276,9 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(csv.readAll()), Cli(TableArguments() << "--csv"));
 
-        const QStringList lines = Cli(CurveArguments(n, c) << "--csv").split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(Text("PrevalenceRangeEdit"), "0:15:0.1");
+        const QStringList lines =
+            Cli(CurveArguments(n, c, curvePrevalences) << "--csv").split('\n', Qt::SkipEmptyParts);
         const QList<QPointF> points = Chart()->CurveSeries().front()->points();
         QCOMPARE(points.size(), lines.size() - 1);
         for (int i = 0; i < points.size(); ++i) {
@@ -286,6 +300,8 @@ private slots:
         QVERIFY(Close(Figure(row, 4), free));
         QCOMPARE(Row(row).mid(2, 4), (QStringList{"0.048925", "0.951075", "0.954405", "0.045595"}));
 
+        // At or above the threshold the binomial takes every prevalence: a line.
+        QVERIFY(!Chart()->CurveSeries().front()->pointsVisible());
         const QList<QPointF> curve = Chart()->CurveSeries().front()->points();
         QCOMPARE(curve[0].x(), 0.0);
         QVERIFY(Close(curve[0].y(), free));
@@ -450,6 +466,72 @@ private slots:
         QCOMPARE(QApplication::clipboard()->image().size(), Chart()->size());
     }
 
+    // Below the threshold the probability is defined at whole numbers of
+    // diseased units: at N 400 (a unit is 0.25%) each point stands at D / N,
+    // is marked, and is `absentia-cli curve` at that prevalence; hovering
+    // names its D.
+    void smallPopulationCurveStandsAtWholeUnits() {
+        Search("90", "95", "5", "400");
+        OpenFromResults();
+        QCOMPARE(Text("PrevalenceRangeEdit"), "0:15:0.1");
+        const int n = Spin("SampleSizeSpinBox"), c = Spin("CutpointSpinBox");
+        QLineSeries* curve = Chart()->CurveSeries().front();
+        const QList<QPointF> points = curve->points();
+        QCOMPARE(points.size(), 61);
+        QVERIFY(curve->pointsVisible());
+        const QStringList lines =
+            Cli(QStringList{"curve"} + TestArguments() +
+                QStringList{"--sample", QString::number(n), "--cutpoint", QString::number(c), "--prev", "0:15:0.25", "--csv"})
+                .split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 62);
+        for (int d = 0; d < points.size(); ++d) {
+            const QStringList fields = lines[d + 1].split(',');
+            QCOMPARE(points[d].x(), d / 4.0);
+            QCOMPARE(fields[1].toInt(), d);
+            QCOMPARE(points[d].y(), fields[2].toDouble());
+        }
+        emit curve->hovered(QPointF(5.05, 0.05), true);
+        QCOMPARE(Explorer<QLabel>("HoverLabel")->text(),
+                 QString("n = %1, c = %2: prevalence 5% (20 diseased units), P(declared free) %3")
+                     .arg(n)
+                     .arg(c)
+                     .arg(lines[21].section(',', 2).toDouble(), 0, 'f', 6));
+    }
+
+    // The prevalence axis is labelled at round steps a few dozen pixels
+    // apart, at the explorer's smallest size and at a full screen alike.
+    void prevalenceAxisIsLabelledAtEverySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest, 900 x 640") << QSize(900, 640);
+        QTest::newRow("full screen, 1920 x 1080") << QSize(1920, 1080);
+    }
+    void prevalenceAxisIsLabelledAtEverySize() {
+        QFETCH(QSize, size);
+        SearchExampleAndOpen();
+        Explorer<QTabWidget>("ExplorerTabs")->setCurrentWidget(DesignExplorerForm->OCTab);
+        DesignExplorerForm->resize(size);
+        QTRY_COMPARE(DesignExplorerForm->size(), size);
+        QTest::qWait(50);  // the layout settles
+        auto* axis = qobject_cast<QValueAxis*>(Chart()->chart()->axes(Qt::Horizontal).front());
+        QVERIFY(axis != nullptr);
+        QList<double> labels;
+        if (axis->tickType() == QValueAxis::TicksDynamic) {
+            for (double at = std::ceil((axis->min() - axis->tickAnchor()) / axis->tickInterval()) * axis->tickInterval();
+                 at <= axis->max() + 1e-9; at += axis->tickInterval())
+                labels << at;
+        } else {
+            for (int i = 0; i < axis->tickCount(); ++i)
+                labels << axis->min() + i * (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        }
+        QVERIFY2(labels.size() >= 5, qPrintable(QString::number(labels.size())));
+        const double spacing =
+            (labels[1] - labels[0]) / (axis->max() - axis->min()) * Chart()->chart()->plotArea().width();
+        int widest = 0;
+        for (const double at : labels)
+            widest = std::max(widest, QFontMetrics(axis->labelsFont()).horizontalAdvance(QString::asprintf("%g", at)));
+        QVERIFY2(spacing >= widest + 10 && spacing <= 150, qPrintable(QString("%1 px apart").arg(spacing)));
+    }
+
     void comparedDesignsAndMarks() {
         SearchExampleAndOpen();
         QVERIFY(DesignExplorerForm->OCTab->CompareDesign({250, 17}));
@@ -498,20 +580,162 @@ private slots:
         QCOMPARE(Row(0).mid(0, 2), (QStringList{"400", "0"}));
     }
 
-    void helpButtonAndF1OpenTheExplorersTopic() {
+    // The Help button opens the topic of the tab on show; F1 the topic of
+    // the tab that holds the focus, or the explorer's own from its inputs.
+    void helpAndF1OpenTheTopicOfTheTab_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("tabTopic");
+        QTest::addColumn<QString>("focusTopic");
+        QTest::newRow("Designs") << "DesignsTab" << "DesignTableView" << "idh_Explorer" << "idh_Explorer";
+        QTest::newRow("Operating characteristic")
+            << "OCTab" << "PrevalenceRangeEdit" << "idh_Explorer" << "idh_Explorer";
+        QTest::newRow("Confidence of freedom") << "ConfidenceTab" << "PriorEdit" << "idh_Confidence" << "idh_Confidence";
+        QTest::newRow("Confidence of freedom, its table")
+            << "ConfidenceTab" << "ConfidenceTableView" << "idh_Confidence" << "idh_Confidence";
+        QTest::newRow("Region") << "RegionTab" << "RegionClassTable" << "idh_Region" << "idh_Region";
+        QTest::newRow("Region shown, an input of the explorer")
+            << "RegionTab" << "SensEdit" << "idh_Region" << "idh_Explorer";
+    }
+    void helpAndF1OpenTheTopicOfTheTab() {
+        QFETCH(QString, tab);
+        QFETCH(QString, focus);
+        QFETCH(QString, tabTopic);
+        QFETCH(QString, focusTopic);
         SearchExampleAndOpen();
+        Explorer<QTabWidget>("ExplorerTabs")->setCurrentWidget(Explorer(tab));
         QTest::mouseClick(Explorer<QPushButton>("HelpButton"), Qt::LeftButton);
         QVERIFY(FForm->HelpWindow()->isVisible());
-        QCOMPARE(FForm->HelpWindow()->CurrentKeyword(), "idh_Explorer");
+        QCOMPARE(FForm->HelpWindow()->CurrentKeyword(), tabTopic);
         FForm->HelpWindow()->ShowTopic("idh_Contents");
         FForm->HelpWindow()->hide();
 
         DesignExplorerForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(DesignExplorerForm));
-        Explorer("SensEdit")->setFocus();
-        QTest::keyClick(Explorer("SensEdit"), Qt::Key_F1);
+        Explorer(focus)->setFocus();
+        QTRY_VERIFY(Explorer(focus)->hasFocus());
+        QTest::keyClick(Explorer(focus), Qt::Key_F1);
         QVERIFY(FForm->HelpWindow()->isVisible());
-        QCOMPARE(FForm->HelpWindow()->CurrentKeyword(), "idh_Explorer");
+        QCOMPARE(FForm->HelpWindow()->CurrentKeyword(), focusTopic);
+    }
+
+    // After a click on a header the chosen design stays selected and in
+    // view; with none chosen in the table the view goes to the top.
+    void sortingKeepsTheChosenDesignInView_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("chosenInTable");
+        QTest::newRow("type I error, design chosen") << 2 << true;
+        QTest::newRow("c, design chosen") << 1 << true;
+        QTest::newRow("type II error, design chosen") << 5 << true;
+        QTest::newRow("type I error, no design of the table chosen") << 2 << false;
+    }
+    void sortingKeepsTheChosenDesignInView() {
+        QFETCH(int, column);
+        QFETCH(bool, chosenInTable);
+        SearchExampleAndOpen();
+        QScrollBar* scroll = Table()->verticalScrollBar();
+        if (!chosenInTable) {
+            SetSpin("SampleSizeSpinBox", 1000);  // beyond the table's 199 to 597
+            QVERIFY(SelectedDesign().isEmpty());
+            scroll->setValue(scroll->maximum() / 2);
+        }
+        QVERIFY(scroll->value() > 0);
+        QHeaderView* header = Table()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        QCOMPARE(header->sortIndicatorSection(), column);
+        if (!chosenInTable) {
+            QCOMPARE(scroll->value(), 0);
+            return;
+        }
+        QCOMPARE(SelectedDesign(), (QStringList{"398", "27"}));
+        const QRect row = Table()->visualRect(Table()->selectionModel()->selectedRows().front());
+        QVERIFY2(Table()->viewport()->rect().contains(row), qPrintable(QString("row at y %1").arg(row.y())));
+    }
+
+    // Corrected inputs clear the refusal at once, while their figures are
+    // still to come; meanwhile the busy state names what is computed.
+    void correctedInputsClearTheRefusalAtOnce() {
+        SearchExampleAndOpen();
+        auto* status = Explorer<QLabel>("StatusLabel");
+        Type("SensEdit", "901");
+        QVERIFY2(status->text().startsWith("Invalid input: "), qPrintable(status->text()));
+        QCOMPARE(Table()->model()->rowCount(), 0);
+        // Still refused: the reason stays, without waiting for the figures.
+        TypeInto(Explorer<QLineEdit>("SensEdit"), "9010");
+        QVERIFY2(status->text().startsWith("Invalid input: "), qPrintable(status->text()));
+        TypeInto(Explorer<QLineEdit>("SensEdit"), "90");
+        QVERIFY(DesignExplorerForm->Busy());
+        QCOMPARE(status->text(), "");
+        auto* busy = Explorer<QLabel>("BusyLabel");
+        QVERIFY2(busy->text().startsWith("Computing") && busy->text().contains("Designs"), qPrintable(busy->text()));
+        WaitForFigures();
+        QCOMPARE(busy->text(), "");
+        QVERIFY(Table()->model()->rowCount() > 0);
+        QCOMPARE(SelectedDesign(), (QStringList{"398", "27"}));
+    }
+
+    // A table from older inputs is marked out of date, its rows greyed,
+    // until the table of the inputs on show arrives.
+    void olderTableIsMarkedOutOfDate() {
+        SearchExampleAndOpen();
+        SetSpin("PopSpinBox", 9999);
+        auto* note = Explorer<QLabel>("TableNoteLabel");
+        const QModelIndex first = Table()->model()->index(0, 0);
+        QVERIFY(!note->text().startsWith("Out of date"));
+        QVERIFY(!first.data(Qt::ForegroundRole).isValid());
+        const QString hypergeometric = Row(0).join(' ');
+        auto* formula = Explorer<QComboBox>("FormulaComboBox");
+        formula->setCurrentIndex(formula->findData(int(Absentia::FormulaChoice::ModBinomApprox)));
+        QVERIFY(DesignExplorerForm->Busy());
+        QCOMPARE(Row(0).join(' '), hypergeometric);
+        QVERIFY2(note->text().startsWith("Out of date"), qPrintable(note->text()));
+        QVERIFY(Table()->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+        WaitForFigures();
+        QVERIFY2(!note->text().startsWith("Out of date"), qPrintable(note->text()));
+        QVERIFY2(note->text().contains("Binomial Approximation"), qPrintable(note->text()));
+        QVERIFY(!Table()->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    }
+
+    // Every export reports a file it cannot write, as Save as… of the
+    // results windows does, and leaves no file behind.
+    void exportsReportAFileThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Designs: CSV") << "designs.csv";
+        QTest::newRow("Operating characteristic: PNG") << "oc.png";
+        QTest::newRow("Operating characteristic: SVG") << "oc.svg";
+        QTest::newRow("Confidence of freedom: CSV") << "confidence.csv";
+        QTest::newRow("Region: CSV") << "region.csv";
+    }
+    void exportsReportAFileThatCannotBeWritten() {
+        QFETCH(QString, file);
+        SearchExampleAndOpen();
+        DesignExplorerForm->RegionTab->PasteClassRows("40\t50\n200\t300\n");
+        WaitForFigures();
+        const QMap<QString, std::function<bool(const QString&)>> exports{
+            {"designs.csv", [](const QString& path) { return DesignExplorerForm->DesignsTab->ExportCsv(path); }},
+            {"oc.png", [](const QString& path) { return DesignExplorerForm->OCTab->ExportPng(path); }},
+            {"oc.svg", [](const QString& path) { return DesignExplorerForm->OCTab->ExportSvg(path); }},
+            {"confidence.csv", [](const QString& path) { return DesignExplorerForm->ConfidenceTab->Output->ExportCsv(path); }},
+            {"region.csv", [](const QString& path) { return DesignExplorerForm->RegionTab->Output->ExportCsv(path); }},
+        };
+        QTemporaryDir folder;
+        // Written in a folder that is not there: refused even to root, who may
+        // write into a read-only one.
+        const QString path = folder.filePath("no such folder/" + file);
+        FMessages->Clear();
+        QVERIFY(!exports[file](path));
+        QCOMPARE(int(FMessages->Seen().size()), 1);
+        QCOMPARE(FMessages->Seen().first().Icon, QMessageBox::Critical);
+        QVERIFY2(FMessages->Seen().first().Text.startsWith("Could not save " + QDir::toNativeSeparators(path) + ": "),
+                 qPrintable(FMessages->Seen().first().Text));
+        QVERIFY(!QFile::exists(path));
+
+        // The same export to a folder that is there writes the file, quietly.
+        FMessages->Clear();
+        QVERIFY(exports[file](folder.filePath(file)));
+        QVERIFY(QFileInfo(folder.filePath(file)).size() > 0);
+        QCOMPARE(int(FMessages->Seen().size()), 0);
     }
 
     // Opening again while it is on show keeps what was typed since, unless

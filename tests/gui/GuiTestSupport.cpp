@@ -110,4 +110,19 @@ CliOutcome RunCli(const QStringList& arguments) {
             QString::fromUtf8(cli.readAllStandardError())};
 }
 
+namespace {
+
+QString Output(const QString& program, const QStringList& arguments) {
+    QProcess run;
+    run.start(program, arguments);
+    if (!run.waitForFinished(60000)) qFatal("%s did not finish", qPrintable(program));
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+}  // namespace
+
+QString PdfFonts(const QString& path) { return Output("pdffonts", {path}); }
+
+QString PdfText(const QString& path) { return Output("pdftotext", {"-layout", path, "-"}); }
+
 }  // namespace GuiTest

@@ -82,5 +82,9 @@ struct CliOutcome {
     QString Out, Err;
 };
 CliOutcome RunCli(const QStringList& arguments);
+// The fonts of a PDF file as pdffonts lists them, and its text as pdftotext
+// gives it.
+QString PdfFonts(const QString& path);
+QString PdfText(const QString& path);
 
 }  // namespace GuiTest

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -21,10 +23,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include "GuiTestMain.h"
 #include "GuiTestSupport.h"
 #include "TAbsentiaMainForm.h"
 #include "TDesignExplorerForm.h"
+#include "TFiguresOutput.h"
 #include "TRegionTab.h"
 #include "TSSResultsForm.h"
 
@@ -173,7 +178,7 @@ private slots:
         TypeReadmeRegion();
         QTemporaryDir dir;
         const QString path = dir.filePath("region.csv");
-        QVERIFY(Tab()->ExportCsv(path));
+        QVERIFY(Tab()->Output->ExportCsv(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\n", Qt::SkipEmptyParts);
@@ -198,18 +203,56 @@ private slots:
     void printsTheInputsAndTheFigures() {
         SearchAndOpen();
         TypeReadmeRegion();
-        const QString printed = Tab()->PrintedText();
-        QVERIFY(printed.startsWith("Region design\n\nTest sensitivity (%)"));
+        const QString printed = Tab()->Output->PrintedText();
+        QVERIFY2(printed.startsWith("Region design\n\nInputs\nTest sensitivity (%)"), qPrintable(printed));
         QVERIFY(printed.contains("Herd classes (size:herds)             40:50,200:300\n"));
         QVERIFY(printed.endsWith(Cli(RegionArguments()).Out));
         QTemporaryDir dir;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("region.pdf"));
-        Tab()->PrintTo(printer);
-        QFile pdf(dir.filePath("region.pdf"));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(Tab()->Output->PrintTo(printer));
+        // The title in bold, as the other printouts have theirs.
+        QVERIFY2(PdfFonts(printer.outputFileName()).contains("Bold"), qPrintable(PdfFonts(printer.outputFileName())));
+        QVERIFY(PdfText(printer.outputFileName()).startsWith("Region design"));
+    }
+
+    // At the explorer's smallest size every column and every figure shows,
+    // none cut short; at a full screen each value stays beside its label.
+    void readableAtTheSmallestSizeAndAtAFullScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest, 900 x 640") << QSize(900, 640);
+        QTest::newRow("full screen, 1920 x 1080") << QSize(1920, 1080);
+    }
+    void readableAtTheSmallestSizeAndAtAFullScreen() {
+        QFETCH(QSize, size);
+        SearchAndOpen();
+        Tab()->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
+        Type("HerdPrevEdit", "5");
+        Type("HerdBetaEdit", "0.01");
+        DesignExplorerForm->resize(size);
+        QTRY_COMPARE(DesignExplorerForm->size(), size);
+        QTest::qWait(50);  // the layout settles
+        QCOMPARE(Figures()->rowCount(), 11);
+        for (QTableWidget* table : {Results(), Figures()}) {
+            const QString name = table->objectName();
+            QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(name));
+            QVERIFY2(!table->verticalScrollBar()->isVisible(), qPrintable(name));
+            const QRect last = table->visualItemRect(table->item(table->rowCount() - 1, 0));
+            QVERIFY2(table->viewport()->rect().contains(last), qPrintable(name));
+            for (int column = 0; column < table->columnCount(); ++column) {
+                // The view's own measure of the column's cells (public on the base view).
+                const int needed = std::max(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column),
+                                            table->horizontalHeader()->isHidden()
+                                                ? 0
+                                                : table->horizontalHeader()->sectionSizeHint(column));
+                QVERIFY2(table->columnWidth(column) >= needed, qPrintable(QString("%1, column %2").arg(name).arg(column)));
+                // No wider than that either: a value stays beside its label.
+                QVERIFY2(table->columnWidth(column) <= needed + 4,
+                         qPrintable(QString("%1, column %2: %3 px for %4").arg(name).arg(column)
+                                        .arg(table->columnWidth(column)).arg(needed)));
+            }
+        }
     }
 
     // Rows added and typed, a blank row skipped, a row removed.

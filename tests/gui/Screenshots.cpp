@@ -1,6 +1,8 @@
 // Saves pictures of the three tabs (the Sample Size tab also with a list
 // long enough for its scrollbar), both results windows and the five tabs of
-// the design explorer (also at its minimum size) after real calculations, for
+// the design explorer (also at its minimum size, the Region tab also at the
+// size of the screen, the operating characteristic also of a population of
+// 400) after real calculations, for
 // looking over the layout; with them the results windows' context menu open
 // and the printed reports of a search, a long search and an analysis as PDF
 // files:
@@ -58,6 +60,8 @@ void SaveExplorer(const QString& stem, const QDir& out) {
     tabs->setCurrentIndex(3);
     Save(DesignExplorerForm, out.filePath(stem + "region.png"));
     tabs->setCurrentIndex(4);
+    Save(DesignExplorerForm, out.filePath(stem + "pooled.png"));
+    tabs->setCurrentIndex(5);
     Save(DesignExplorerForm, out.filePath(stem + "risk.png"));
 }
 
@@ -80,9 +84,10 @@ void SaveScreenOf(const QList<QWidget*>& windows, const QString& path) {
 
 // The explorer opened on the search's result, two designs compared with it,
 // the confidence of freedom from a prior of 0.2 with introductions, a region
-// of three herd classes and the README's three risk groups; first the
-// smallest n that meets both for each c (the pictures of the README), then
-// every design at the window's minimum size.
+// of three herd classes, pools of 5 with a pool test of 99% specificity and
+// the README's three risk groups; first the smallest n that meets both for
+// each c (the pictures of the README), then every design at the window's
+// minimum size.
 void ShowExplorer(const QDir& out) {
     Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
     for (int wait = 0; wait < 200 && DesignExplorerForm->Busy(); ++wait) QTest::qWait(100);
@@ -95,6 +100,7 @@ void ShowExplorer(const QDir& out) {
     DesignExplorerForm->RegionTab->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
     Find<QLineEdit>(DesignExplorerForm, "HerdPrevEdit")->setText("5");
     Find<QLineEdit>(DesignExplorerForm, "HerdBetaEdit")->setText("0.01");
+    Find<QLineEdit>(DesignExplorerForm, "PoolSpecEdit")->setText("99");
     DesignExplorerForm->RiskTab->PasteGroupRows("5\t10\t50\n3\t10\t30\n1\t80\t20\n");
     DesignExplorerForm->resize(1000, 680);
     auto* smallestOnly = Find<QCheckBox>(DesignExplorerForm, "SmallestOnlyCheckBox");
@@ -104,7 +110,29 @@ void ShowExplorer(const QDir& out) {
     smallestOnly->setChecked(false);
     DesignExplorerForm->resize(DesignExplorerForm->minimumSize());
     SaveExplorer("explorer-minimum-", out);
+    // The Region tab at the size of the screen, where its values must stay
+    // near their labels.
+    DesignExplorerForm->setGeometry(DesignExplorerForm->screen()->availableGeometry());
+    Find<QTabWidget>(DesignExplorerForm, "ExplorerTabs")->setCurrentWidget(DesignExplorerForm->RegionTab);
+    Save(DesignExplorerForm, out.filePath("explorer-full-region.png"));
     DesignExplorerForm->hide();
+}
+
+// The operating characteristic of the search's example at N 400, below the
+// threshold: one point for each whole number of diseased units.
+void ShowSmallPopulationCurve(TAbsentiaMainForm* form, const QDir& out) {
+    TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "400");
+    MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
+    Find<QPushButton>(form, "CalcButton")->click();
+    Find<QPushButton>(SSResultsForm, "ExploreButton")->click();
+    SSResultsForm->hide();
+    DesignExplorerForm->resize(1000, 680);
+    for (int wait = 0; wait < 200 && DesignExplorerForm->Busy(); ++wait) QTest::qWait(100);
+    Find<QTabWidget>(DesignExplorerForm, "ExplorerTabs")->setCurrentWidget(DesignExplorerForm->OCTab);
+    Save(DesignExplorerForm, out.filePath("explorer-oc-n400.png"));
+    DesignExplorerForm->hide();
+    TypeInto(Find<QLineEdit>(form, "ssPopSpinEdit"), "100000");
+    MoveFocusTo(Find<QLineEdit>(form, "ssSensEdit"));
 }
 
 // The window with its context menu open, as the screen shows them together.
@@ -147,6 +175,7 @@ int main(int argc, char** argv) {
     PrintReport(SSResultsForm->Output, out.filePath("report_search.pdf"));
     QProcess::execute("import", {"-window", "root", out.filePath("screen_after_search.png")});
     ShowExplorer(out);
+    ShowSmallPopulationCurve(form, out);
     Save(form, out.filePath("tab_sample_size.png"));
 
     // A search long enough for the list's scrollbar (it asks first: Yes).
