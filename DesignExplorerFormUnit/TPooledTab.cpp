@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "ExplorerControls.h"
+#include "FileWriter.h"
 #include "PooledWording.h"
 #include "TPooledChartView.h"
 
@@ -280,5 +281,5 @@ void TPooledTab::CopyText() {
 
 bool TPooledTab::ExportCsv(const QString& path) {
     if (!Shown()) return false;
-    return SaveTextFile(path, Absentia::PooledCsv(FFigures.Request, FFigures.Answer));
+    return WriteFileOrReport(window(), path, Absentia::PooledCsv(FFigures.Request, FFigures.Answer));
 }
