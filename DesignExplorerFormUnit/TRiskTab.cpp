@@ -19,6 +19,7 @@
 
 #include "DesignTabOutput.h"
 #include "ExplorerControls.h"
+#include "FileWriter.h"
 #include "ExplorerTables.h"
 #include "RiskWording.h"
 #include "TResultsOutput.h"
@@ -238,7 +239,7 @@ void TRiskTab::CopyText() {
 
 bool TRiskTab::ExportCsv(const QString& path) {
     if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return false;
-    return SaveTextFile(path, Absentia::RiskCsv(FFigures.Request, FFigures.Answer));
+    return WriteFileOrReport(window(), path, Absentia::RiskCsv(FFigures.Request, FFigures.Answer));
 }
 
 QString TRiskTab::PrintedText() const {
