@@ -76,7 +76,7 @@ CutPoint RiskCutPoint(int32_t n, double Sens, double Spec, double beta, SumRoute
 
 double DiseaseFreeAtMost(int32_t n, int32_t c, double Sens, double Spec, const ErrorLevels& levels,
                          SumRoute route) {
-    return ClampedProbability(DiseaseFreeUpTo(n, c, Sens, Spec, HerdSpecificityThresholds(levels), route));
+    return ClampedProbability(DiseaseFreeUpTo(n, c, Sens, Spec, HerdSpecificityThresholds(levels.Beta), route));
 }
 
 bool NearOnePassPoint(Extended value, const std::vector<Extended>& points) {
