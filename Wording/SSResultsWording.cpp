@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "FormulaName.h"
+#include "IterationList.h"
 #include "NumberHelpers.h"
 
 namespace Absentia {
@@ -86,7 +87,7 @@ std::string SSResultsPlainText(const SSResultsTexts& t) {
 std::string IterationTable(const std::vector<TIterationLine>& lines) {
     // The figures as the list writes them, without its padding.
     std::vector<std::vector<std::string>> rows{Words(IterationListHeader)};
-    for (const TIterationLine& line : lines) rows.push_back(Words(line.Text()));
+    for (const TIterationLine& line : lines) rows.push_back(Words(IterationLineText(line)));
     std::vector<size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows)
         for (size_t column = 0; column < widths.size(); ++column)
