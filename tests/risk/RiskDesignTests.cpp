@@ -204,7 +204,7 @@ TEST_P(OneGroup, SearchesAsTheProgramsEvaluationAtEveryN) {
     DesignFigures expected;
     for (;; ++n) {
         double running = 0.0;
-        const int32_t c = FindCutPoint(n, n, single.Sens, single.Spec, single.Beta, running).Cutpoint;
+        const int32_t c = FindCutPoint(n, n, single.Sens, single.Spec, single.Beta, SumRoute::OnePass, &running).Cutpoint;
         expected = EvaluateDesign(single, n, c, {single.Alpha, single.Beta});
         if (expected.TypeIError <= single.Alpha) break;
     }
@@ -313,7 +313,7 @@ TEST_P(RiskSearchCases, FindsTheFirstTotalThatFreshEvaluationsAccept) {
     while (const std::optional<ScheduledTotal> next = schedule.Next()) {
         double running = 0.0;
         const auto n = static_cast<int32_t>(next->Total);
-        const int32_t c = FindCutPoint(n, n, population.Sens, population.Spec, levels.Beta, running).Cutpoint;
+        const int32_t c = FindCutPoint(n, n, population.Sens, population.Spec, levels.Beta, SumRoute::OnePass, &running).Cutpoint;
         const RiskFigures fresh = EvaluateRiskDesign(population, next->Samples, c, levels);
         if (!fresh.MeetsAlpha) continue;
         EXPECT_EQ(answer.Design->SampleSize, n);

@@ -215,7 +215,7 @@ TEST(CutPointBound, IsNeverBelowTheCutPointRule) {
         for (const double beta : {0.0001, 0.01, 0.05, 0.2, 0.5, 0.9}) {
             for (int32_t n = 1; n <= 3000; n = n < 20 ? n + 1 : n * 3 / 2) {
                 double running = 0.0;
-                const int32_t c = FindCutPoint(n, n, 0.9, spec, beta, running).Cutpoint;
+                const int32_t c = FindCutPoint(n, n, 0.9, spec, beta, SumRoute::OnePass, &running).Cutpoint;
                 ASSERT_LE(c, CutPointBound(n, spec, beta)) << "n " << n << ", Sp " << spec << ", beta " << beta;
             }
         }
