@@ -144,28 +144,22 @@ std::optional<std::string> ErrorOf(Evaluate&& evaluate) {
     return std::nullopt;
 }
 
-// At n = 10000 the disease-free binomial with 10% false positives underflows
-// from about 7330 reactors on: designs below keep their figures, the others
-// raise what the design alone raises, and the table names the first of them.
-TEST(SharedTable, AnEngineErrorEndsTheDesignsItWouldEndAlone) {
+// At n = 10000 the disease-free binomial with 10% false positives falls
+// below the extended range from about 7330 reactors on: those terms add 0,
+// the sums are 1 to within their rounding, and the sweep gives every design's figures
+// as the design alone does.
+TEST(SharedTable, TermsBelowTheRangeAddNothing) {
     const DiseasedPopulation population = Population(100000, 0.05, 0.9, 0.9, Exact);
     const ErrorLevels levels;
     const int32_t n = 10000;
     DesignSweep sweep(population, n, 7360, levels);
-    std::optional<int32_t> firstFailing;
     for (int32_t c = 7300; c <= 7360; ++c) {
         SCOPED_TRACE(c);
-        const std::optional<std::string> alone = ErrorOf([&] { EvaluateDesign(population, n, c, levels); });
-        EXPECT_EQ(ErrorOf([&] { sweep.Evaluate(c); }), alone);
-        if (!alone) ExpectSameFigures(sweep.Evaluate(c), EvaluateDesign(population, n, c, levels));
-        if (alone && !firstFailing) firstFailing = c;
+        EXPECT_EQ(ErrorOf([&] { EvaluateDesign(population, n, c, levels); }), std::nullopt);
+        ExpectSameFigures(sweep.Evaluate(c), EvaluateDesign(population, n, c, levels));
+        EXPECT_NEAR(sweep.Evaluate(c).HerdSpecificity, 1.0, 1e-12);
     }
-    ASSERT_TRUE(firstFailing.has_value());
-    ASSERT_GT(*firstFailing, 7300);
-    const std::optional<std::string> tableError =
-        ErrorOf([&] { EvaluateTable(population, {n, n, 1}, {7300, 7360, 1}, levels); });
-    EXPECT_EQ(tableError, "sample size 10000, cut-point " + std::to_string(*firstFailing) + ": " +
-                              *ErrorOf([&] { EvaluateDesign(population, n, *firstFailing, levels); }));
+    EXPECT_EQ(ErrorOf([&] { EvaluateTable(population, {n, n, 1}, {7300, 7360, 1}, levels); }), std::nullopt);
 }
 
 TEST(DesignSweep, CutPointsInAnyOrder) {

@@ -21,13 +21,26 @@ using FastPathTest::RelativeDifference;
 using FastPathTest::Tolerance;
 
 // The sums as they were formed before the one-pass methods: one engine call
-// per reactor count, each added in extended precision and stored as a double.
+// per reactor count, each added in extended precision and stored as a double;
+// a probability below the extended range adds 0.
 double AddTerm(double sum, long double term) { return static_cast<double>(static_cast<long double>(sum) + term); }
+
+template <typename Term>
+long double ZeroBelowTheRange(Term&& term) {
+    try {
+        return term();
+    } catch (const SurveyStats::EUnderflow&) {
+        return 0.0L;
+    }
+}
 
 double DiseasedUpToTermByTerm(const DiseasedPopulation& p, int32_t m, int32_t c, double& running) {
     running = 0.0;
     for (int64_t x = 0; x <= c; ++x)
-        running = AddTerm(running, GetProb(p.PopSize, static_cast<int32_t>(x), p.Prev, m, p.Sens, p.Spec, p.Settings));
+        running = AddTerm(running, ZeroBelowTheRange([&] {
+                              return GetProb(p.PopSize, static_cast<int32_t>(x), p.Prev, m, p.Sens, p.Spec,
+                                             p.Settings);
+                          }));
     return running;
 }
 
@@ -187,7 +200,9 @@ TEST(ReactorSums, DiseaseFreeSumsAgreeAndFailAtTheSameTerm) {
         const std::string referenceError = ErrorOf([&] {
             referenceRunning = 0.0;
             for (int32_t i = 0; i < k.x; ++i)
-                referenceRunning = AddTerm(referenceRunning, SurveyStats::BinomProb(i, k.n, 0.0, 0.9, k.spec));
+                referenceRunning = AddTerm(referenceRunning, ZeroBelowTheRange([&] {
+                                               return SurveyStats::BinomProb(i, k.n, 0.0, 0.9, k.spec);
+                                           }));
         });
         EXPECT_EQ(fastError, referenceError);
         EXPECT_LE(RelativeDifference(fastRunning, referenceRunning), Tolerance);
