@@ -326,12 +326,11 @@ void TRegionTab::CopyText() {
 
 bool TRegionTab::ExportCsv(const QString& path) {
     if (FFigures.Answer.Kind == Absentia::OutcomeKind::Failure) return false;
-    return SaveTextFile(path, Absentia::RegionCsv(FFigures.Answer));
+    return SaveTextFile(path, Absentia::RegionCsv(FFigures.Request, FFigures.Answer));
 }
 
 QString TRegionTab::PrintedText() const {
-    return QString::fromStdString("Region design\n\n" + Absentia::RegionInputsText(FFigures.Request) + "\n" +
-                                  Absentia::RegionText(FFigures.Request, FFigures.Answer));
+    return QString::fromStdString("Region design\n\n" + Absentia::RegionText(FFigures.Request, FFigures.Answer));
 }
 
 bool TRegionTab::PrintTo(QPrinter& printer) const {
