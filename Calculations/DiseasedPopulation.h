@@ -23,7 +23,7 @@ struct DiseasedPopulation {
     double Sens = 0.0;
     double Spec = 0.0;
     CalcSettings Settings;
-    std::optional<double> SpDiseased;
+    std::optional<double> SpDiseased{};
 };
 
 // The population as its diseased sums test it: Spec is SpDiseased when set.
