@@ -20,16 +20,9 @@ using AbsentiaFuzz::Check;
 
 // The parts between commas, blanks after a comma dropped as the list reads them.
 std::vector<std::string> Parts(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
-        if (!parts.empty()) part.erase(0, part.find_first_not_of(' '));
-        parts.push_back(part);
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
+    std::vector<std::string> parts = AbsentiaFuzz::Split(text, ',');
+    for (std::size_t i = 1; i < parts.size(); ++i) parts[i].erase(0, parts[i].find_first_not_of(' '));
+    return parts;
 }
 
 std::string Written(const std::vector<Absentia::HerdClass>& classes) {
