@@ -149,43 +149,47 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, double beta, double& running, Ne
 class OnePassDiseased {
 public:
     OnePassDiseased(const DiseasedPopulation& p, int32_t m, int32_t last) : counts_(p, m, last) {}
-    long double Next() { return BelowRangeAsZero([&] { return counts_.Prob(x_++); }); }
+    long double Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
     bool AllOwn() const { return counts_.AllGetProbs(); }
 
 private:
     DiseasedCounts counts_;
     int64_t x_ = 0;
+    TermsBelowRangeAsZero tail_;
 };
 
 class TermByTermDiseased {
 public:
     TermByTermDiseased(const DiseasedPopulation& p, int32_t m) : counts_(p, m) {}
-    long double Next() { return BelowRangeAsZero([&] { return counts_.Prob(x_++); }); }
+    long double Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
     static bool AllOwn() { return true; }
 
 private:
     DiseasedCountsTermByTerm counts_;
     int64_t x_ = 0;
+    TermsBelowRangeAsZero tail_;
 };
 
 class OnePassDiseaseFree {
 public:
     OnePassDiseaseFree(int32_t n, double Sens, double Spec) : terms_(n, 0.0, Sens, Spec) {}
-    long double Next() { return BelowRangeAsZero([&] { return terms_.Next(); }); }
+    long double Next() { return tail_.Next([&] { return terms_.Next(); }); }
     bool AllOwn() const { return terms_.AllFromBinomProb(); }
 
 private:
     SurveyStats::BinomialTerms terms_;
+    TermsBelowRangeAsZero tail_;
 };
 
 class TermByTermDiseaseFree {
 public:
     TermByTermDiseaseFree(int32_t n, double Sens, double Spec) : series_(n, 0.0, Sens, Spec) {}
-    long double Next() { return BelowRangeAsZero([&] { return series_.Next(); }); }
+    long double Next() { return tail_.Next([&] { return series_.Next(); }); }
     static bool AllOwn() { return true; }
 
 private:
     SurveyStats::BinomProbSeries series_;
+    TermsBelowRangeAsZero tail_;
 };
 
 // The running sums S(x) = S(x - 1) + term(x) of a source, added as SumOf adds
@@ -291,12 +295,14 @@ double DiseasedUpTo(const DiseasedPopulation& population, int32_t n, int32_t c, 
         if (c < 0) return running;
         DiseasedCounts counts(p, n, c);
         int64_t x = 0;
-        SumOf(count, running, [&] { return BelowRangeAsZero([&] { return counts.Prob(x++); }); });
+        TermsBelowRangeAsZero tail;
+        SumOf(count, running, [&] { return tail.Next([&] { return counts.Prob(x++); }); });
         if (counts.AllGetProbs() || !MustBeTermByTerm(running, thresholds)) return running;
     }
     DiseasedCountsTermByTerm counts(p, n);
     int64_t x = 0;
-    return SumOf(count, running, [&] { return BelowRangeAsZero([&] { return counts.Prob(x++); }); });
+    TermsBelowRangeAsZero tail;
+    return SumOf(count, running, [&] { return tail.Next([&] { return counts.Prob(x++); }); });
 }
 
 double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, const Thresholds& thresholds,
@@ -307,11 +313,13 @@ double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, const Thr
     const int64_t count = int64_t{c} + 1;
     if (route == SumRoute::OnePass) {
         SurveyStats::BinomialTerms terms(n, 0.0, Sens, Spec);
-        SumOf(count, running, [&] { return BelowRangeAsZero([&] { return terms.Next(); }); });
+        TermsBelowRangeAsZero tail;
+        SumOf(count, running, [&] { return tail.Next([&] { return terms.Next(); }); });
         if (terms.AllFromBinomProb() || !MustBeTermByTerm(running, thresholds)) return running;
     }
     SurveyStats::BinomProbSeries series(n, 0.0, Sens, Spec);
-    return SumOf(count, running, [&] { return BelowRangeAsZero([&] { return series.Next(); }); });
+    TermsBelowRangeAsZero tail;
+    return SumOf(count, running, [&] { return tail.Next([&] { return series.Next(); }); });
 }
 
 ReactorSweep ReactorSweep::Diseased(const DiseasedPopulation& population, int32_t m, int32_t lastCutpoint) {
