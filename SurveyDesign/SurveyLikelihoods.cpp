@@ -22,6 +22,9 @@ Extended LowerTail(int32_t c, Term&& term) {
     Extended above = 0.0L;
     for (int32_t x = c; x >= 0; --x) {
         const Extended t = BelowRangeAsZero([&] { return term(x); });
+        // Below the mode a term of 0 (impossible, or below the range) has
+        // none but such terms under it.
+        if (t == 0.0L) break;
         sum += t;
         if (x < c && t < above) {
             const Extended ratio = t / above;

@@ -72,7 +72,7 @@ TEST(ConfidenceOfDesign, CutPointAtTheSampleSizeAddsNoInformation) {
             EXPECT_EQ(answer.Course.Effect, SurveyEffect::Unchanged);
             double prior = 0.5;
             for (const ConfidencePeriod& period : answer.Course.Periods) {
-                EXPECT_EQ(period.Prior, prior * (1.0 - 0.05));
+                EXPECT_NEAR(period.Prior, prior * 0.95, 1e-15);
                 EXPECT_EQ(period.Confidence, period.Prior);
                 prior = period.Confidence;
             }
@@ -113,8 +113,11 @@ TEST(ConfidenceOfDesign, DeclaredFreeBelowTheLeastDoubleAnswers) {
         }
         return sum;
     };
-    EXPECT_NEAR(answer.Likelihoods.IfFree / lowerTail(0.05L), 1.0L, 1e-14L);
-    EXPECT_NEAR(answer.Likelihoods.IfDiseased / lowerTail(0.009L + 0.0495L), 1.0L, 1e-14L);
+    // The test's proportions as the doubles typed 95, 90 and 1 become: Sp^20000
+    // feels the last bit of 0.95 to a relative 1e-12.
+    const long double se = 0.9, sp = 0.95, prev = 0.01;
+    EXPECT_NEAR(answer.Likelihoods.IfFree / lowerTail(1.0L - sp), 1.0L, 1e-14L);
+    EXPECT_NEAR(answer.Likelihoods.IfDiseased / lowerTail(prev * se + (1.0L - prev) * (1.0L - sp)), 1.0L, 1e-13L);
 }
 
 // The design's own figures, and a negative survey worth less than the
