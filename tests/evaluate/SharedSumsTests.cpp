@@ -227,9 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"BinomialOptionFinite", Population(500, 0, 0.9, 0.85, Binomial), 300, {40, 60}, "0:30:1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A design whose curve meets an engine error ends there as it would alone;
-// the designs it shares its sums with go on.
-TEST(SharedCurves, AnEngineErrorEndsOnlyTheCurvesItWouldEndAlone) {
+// Curves that share their sums give what each gives alone, the one whose
+// terms fall below the extended range (c = 7360 of 10000 at 10% false
+// positives) too: those terms add 0, and no curve ends.
+TEST(SharedCurves, EachCurveIsTheCurveAloneWhereTermsFallBelowTheRange) {
     const DiseasedPopulation test = Population(100000, 0, 0.9, 0.9, Exact);
     const std::vector<PrevalencePoint> points = Prevalences("0:1:0.5");
     const std::vector<int32_t> cutpoints = {100, 7360, 200};
@@ -247,7 +248,7 @@ TEST(SharedCurves, AnEngineErrorEndsOnlyTheCurvesItWouldEndAlone) {
         for (std::size_t j = 0; j < alone.size(); ++j)
             EXPECT_EQ(curves[i].Points[j].PDeclaredFree, alone[j].PDeclaredFree);
     }
-    EXPECT_EQ(curves[1].Failure.rfind("prevalence 0%: ", 0), 0u) << curves[1].Failure;
+    for (const OperatingCurve& curve : curves) EXPECT_EQ(curve.Failure, "");
 }
 
 TEST(SharedCurves, StopEndsTheCurvesBeforeTheNextPrevalence) {
