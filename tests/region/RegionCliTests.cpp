@@ -114,10 +114,10 @@ TEST(CliRegion, JsonHasTheKeysInOrder) {
     EXPECT_EQ(classKeys, (std::vector<std::string>{"size", "count", "diseased", "sample_size", "cutpoint",
                                                    "herd_sensitivity", "herd_specificity"}));
     const nlohmann::ordered_json& inputs = document["inputs"];
-    EXPECT_EQ(inputs.dump(), "{\"sensitivity_percent\":90,\"specificity_percent\":99,\"within_prev_percent\":20,"
-                             "\"herd_prev_percent\":5,\"herd_alpha\":0.050000000000000003,\"herd_beta\":0.01,"
-                             "\"alpha\":0.050000000000000003,\"beta\":0.050000000000000003,\"formula\":"
-                             "\"Modified Hypergeometric Exact\",\"threshold\":10000,\"max_sample\":3200}");
+    EXPECT_EQ(inputs, nlohmann::ordered_json::parse(
+                          R"({"sensitivity_percent":90,"specificity_percent":99,"within_prev_percent":20,)"
+                          R"("herd_prev_percent":5,"herd_alpha":0.05,"herd_beta":0.01,"alpha":0.05,"beta":0.05,)"
+                          R"("formula":"Modified Hypergeometric Exact","threshold":10000,"max_sample":3200})"));
     EXPECT_EQ(document["herd_rule"], "A herd is positive when more than cs of its ns animals react");
     EXPECT_EQ(document["region_rule"], "The region is declared free when k or fewer of the m herds sampled are positive");
 }
