@@ -311,7 +311,10 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
     FiguresTable->setRowCount(int(lines.size()));
     for (int row = 0; row < int(lines.size()); ++row) {
         FiguresTable->setItem(row, 0, TableCell(lines[std::size_t(row)].first, Qt::AlignLeft | Qt::AlignVCenter));
-        FiguresTable->setItem(row, 1, TableCell(lines[std::size_t(row)].second));
+        QTableWidgetItem* value = TableCell(lines[std::size_t(row)].second);
+        // The rules are sentences wider than the column: the whole on hovering.
+        value->setToolTip(value->text());
+        FiguresTable->setItem(row, 1, value);
     }
     for (QPushButton* button : {CopyButton, ExportCsvButton, PrintButton}) button->setEnabled(!refused);
 }
