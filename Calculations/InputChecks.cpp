@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "MathErrors.h"
+
 namespace Absentia {
 
 std::string PrevalenceRefusal(const std::string& text,
@@ -124,6 +126,14 @@ std::string ExceptionReason(const std::exception& error) {
     std::replace(reason.begin(), reason.end(), '\r', ' ');
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     return reason;
+}
+
+std::string ExceptionReason(const std::exception& error, double Sens, double Spec) {
+    const bool zeroDivide = dynamic_cast<const SurveyStats::EZeroDivide*>(&error) != nullptr;
+    const char* field = Sens == 0.0 ? FieldLabels::Sensitivity : Spec == 0.0 ? FieldLabels::Specificity : nullptr;
+    if (!zeroDivide || field == nullptr) return ExceptionReason(error);
+    return std::string(field) + ": 0 cannot be used with this formula, which takes its logarithm (" +
+           ExceptionReason(error) + "); type a value above 0";
 }
 
 }  // namespace Absentia

@@ -117,4 +117,9 @@ inline constexpr const char* CalculationFailedReason = "the calculation failed";
 // The reason an exception gives, on one line.
 std::string ExceptionReason(const std::exception& error);
 
+// The same for an engine error of a calculation with the test (Sens, Spec),
+// proportions: a division by zero where the sensitivity or the specificity is
+// 0 names that field and says why (the formula takes its logarithm).
+std::string ExceptionReason(const std::exception& error, double Sens, double Spec);
+
 }  // namespace Absentia

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "BelowRange.h"
 #include "BinomProbSeries.h"
 #include "ErrorLevelRules.h"
 #include "GetProb.h"
@@ -40,6 +41,11 @@ bool NearRoundingEdge(long double sum) {
     }
     return false;
 }
+
+// A cut-point at or above n takes every count of reactors: the sum is 1,
+// which the rounding of its terms (or the approximation's own deficit) would
+// miss, and whose terms far above the mode can lie below the extended range.
+bool TakesEveryCount(int32_t n, int32_t c) { return c >= n; }
 
 bool MustBeTermByTerm(long double sum, const Thresholds& thresholds) {
     if (NearRoundingEdge(sum)) return true;
@@ -143,43 +149,47 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, double beta, double& running, Ne
 class OnePassDiseased {
 public:
     OnePassDiseased(const DiseasedPopulation& p, int32_t m, int32_t last) : counts_(p, m, last) {}
-    long double Next() { return counts_.Prob(x_++); }
+    long double Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
     bool AllOwn() const { return counts_.AllGetProbs(); }
 
 private:
     DiseasedCounts counts_;
     int64_t x_ = 0;
+    TermsBelowRangeAsZero tail_;
 };
 
 class TermByTermDiseased {
 public:
     TermByTermDiseased(const DiseasedPopulation& p, int32_t m) : counts_(p, m) {}
-    long double Next() { return counts_.Prob(x_++); }
+    long double Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
     static bool AllOwn() { return true; }
 
 private:
     DiseasedCountsTermByTerm counts_;
     int64_t x_ = 0;
+    TermsBelowRangeAsZero tail_;
 };
 
 class OnePassDiseaseFree {
 public:
     OnePassDiseaseFree(int32_t n, double Sens, double Spec) : terms_(n, 0.0, Sens, Spec) {}
-    long double Next() { return terms_.Next(); }
+    long double Next() { return tail_.Next([&] { return terms_.Next(); }); }
     bool AllOwn() const { return terms_.AllFromBinomProb(); }
 
 private:
     SurveyStats::BinomialTerms terms_;
+    TermsBelowRangeAsZero tail_;
 };
 
 class TermByTermDiseaseFree {
 public:
     TermByTermDiseaseFree(int32_t n, double Sens, double Spec) : series_(n, 0.0, Sens, Spec) {}
-    long double Next() { return series_.Next(); }
+    long double Next() { return tail_.Next([&] { return series_.Next(); }); }
     static bool AllOwn() { return true; }
 
 private:
     SurveyStats::BinomProbSeries series_;
+    TermsBelowRangeAsZero tail_;
 };
 
 // The running sums S(x) = S(x - 1) + term(x) of a source, added as SumOf adds
@@ -233,14 +243,15 @@ namespace {
 template <typename OnePass, typename TermByTerm>
 class SweptSums final : public ReactorSweep::Sums {
 public:
-    SweptSums(SumRoute route, std::function<OnePass()> onePass, std::function<TermByTerm()> termByTerm)
-        : onePassRoute_(route == SumRoute::OnePass), onePass_(std::move(onePass)),
+    SweptSums(int32_t n, SumRoute route, std::function<OnePass()> onePass, std::function<TermByTerm()> termByTerm)
+        : n_(n), onePassRoute_(route == SumRoute::OnePass), onePass_(std::move(onePass)),
           termByTerm_(std::move(termByTerm)) {}
 
     // The sum of the terms of 0..c as the single sum up to c decides it: the
     // one-pass sum, or the term-by-term one where that is due; 0 for c < 0.
     double UpTo(int32_t c, const Thresholds& thresholds) override {
         if (c < 0) return 0.0;
+        if (TakesEveryCount(n_, c)) return 1.0;
         if (onePassRoute_) {
             const double sum = onePass_.UpTo(c);
             if (onePass_.AllOwnUpTo(c) || !MustBeTermByTerm(sum, thresholds)) return sum;
@@ -249,6 +260,7 @@ public:
     }
 
 private:
+    int32_t n_;
     bool onePassRoute_;
     RunningSums<OnePass> onePass_;
     RunningSums<TermByTerm> termByTerm_;
@@ -271,47 +283,55 @@ CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double
     return ScanCutPoint(m, limit, beta, running, [&] { return series.Next(); }, nearTie);
 }
 
-double DiseasedUpTo(const DiseasedPopulation& p, int32_t n, int32_t c, const Thresholds& thresholds,
+double DiseasedUpTo(const DiseasedPopulation& population, int32_t n, int32_t c, const Thresholds& thresholds,
                     double* partial) {
+    const DiseasedPopulation p = AsDiseasedSumsTest(population);
     double local = 0.0;
     double& running = partial != nullptr ? *partial : local;
+    if (TakesEveryCount(n, c)) return running = 1.0;
     const int64_t count = int64_t{c} + 1;
     if (p.Settings.Sums == SumRoute::OnePass) {
         running = 0.0;
         if (c < 0) return running;
         DiseasedCounts counts(p, n, c);
         int64_t x = 0;
-        SumOf(count, running, [&] { return counts.Prob(x++); });
+        TermsBelowRangeAsZero tail;
+        SumOf(count, running, [&] { return tail.Next([&] { return counts.Prob(x++); }); });
         if (counts.AllGetProbs() || !MustBeTermByTerm(running, thresholds)) return running;
     }
     DiseasedCountsTermByTerm counts(p, n);
     int64_t x = 0;
-    return SumOf(count, running, [&] { return counts.Prob(x++); });
+    TermsBelowRangeAsZero tail;
+    return SumOf(count, running, [&] { return tail.Next([&] { return counts.Prob(x++); }); });
 }
 
 double DiseaseFreeUpTo(int32_t n, int32_t c, double Sens, double Spec, const Thresholds& thresholds,
                        SumRoute route, double* partial) {
     double local = 0.0;
     double& running = partial != nullptr ? *partial : local;
+    if (TakesEveryCount(n, c)) return running = 1.0;
     const int64_t count = int64_t{c} + 1;
     if (route == SumRoute::OnePass) {
         SurveyStats::BinomialTerms terms(n, 0.0, Sens, Spec);
-        SumOf(count, running, [&] { return terms.Next(); });
+        TermsBelowRangeAsZero tail;
+        SumOf(count, running, [&] { return tail.Next([&] { return terms.Next(); }); });
         if (terms.AllFromBinomProb() || !MustBeTermByTerm(running, thresholds)) return running;
     }
     SurveyStats::BinomProbSeries series(n, 0.0, Sens, Spec);
-    return SumOf(count, running, [&] { return series.Next(); });
+    TermsBelowRangeAsZero tail;
+    return SumOf(count, running, [&] { return tail.Next([&] { return series.Next(); }); });
 }
 
-ReactorSweep ReactorSweep::Diseased(const DiseasedPopulation& p, int32_t m, int32_t lastCutpoint) {
+ReactorSweep ReactorSweep::Diseased(const DiseasedPopulation& population, int32_t m, int32_t lastCutpoint) {
+    const DiseasedPopulation p = AsDiseasedSumsTest(population);
     return ReactorSweep(std::make_unique<SweptSums<OnePassDiseased, TermByTermDiseased>>(
-        p.Settings.Sums, [p, m, lastCutpoint] { return OnePassDiseased(p, m, lastCutpoint); },
+        m, p.Settings.Sums, [p, m, lastCutpoint] { return OnePassDiseased(p, m, lastCutpoint); },
         [p, m] { return TermByTermDiseased(p, m); }));
 }
 
 ReactorSweep ReactorSweep::DiseaseFree(int32_t n, double Sens, double Spec, SumRoute route) {
     return ReactorSweep(std::make_unique<SweptSums<OnePassDiseaseFree, TermByTermDiseaseFree>>(
-        route, [n, Sens, Spec] { return OnePassDiseaseFree(n, Sens, Spec); },
+        n, route, [n, Sens, Spec] { return OnePassDiseaseFree(n, Sens, Spec); },
         [n, Sens, Spec] { return TermByTermDiseaseFree(n, Sens, Spec); }));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The sums over reactor counts that the calculations form: each is the sum
 // of the probabilities of 0, 1, ..., c reactors in a sample of n units, the
-// cut-point c included, and 0 for c < 0. Every sum starts at 0 and is rounded
+// cut-point c included, 0 for c < 0 and exactly 1 for c >= n (every count).
+// A term below the extended range counts 0 (BelowRange.h), so that a sum far
+// in a tail is formed, 0 or 1 to every bit its terms leave; FindCutPoint
+// alone keeps the engine's error. Every sum starts at 0 and is rounded
 // to a double after each term. The search and the analysis only ask for sums
 // here; how they are formed can change without touching them.
 //
@@ -48,6 +51,8 @@ CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double
 
 // The diseased-population probabilities of 0..c reactors in a sample of n
 // units: the search's type I sum T(n, c) and the analysis's null p value.
+// The units that are not diseased are tested with the population's
+// SpDiseased when it is set (DiseasedPopulation.h).
 double DiseasedUpTo(const DiseasedPopulation& population, int32_t n, int32_t c,
                     const Thresholds& thresholds = {}, double* partial = nullptr);
 

@@ -242,7 +242,7 @@ SampleSizeOutcome SearchSampleSize(const SampleSizeInputs& inputs, const Iterati
         Search(inputs, lines).Run(outcome);
     } catch (const std::exception& error) {
         outcome.Kind = OutcomeKind::Failure;
-        outcome.Message = ExceptionReason(error);
+        outcome.Message = ExceptionReason(error, inputs.Sens, inputs.Spec);
     } catch (...) {
         outcome.Kind = OutcomeKind::Failure;
         outcome.Message = CalculationFailedReason;

@@ -11,6 +11,10 @@
 // UnableAtWholePopulationMessage. The result's type I error and cut-point
 // are those of its own sample size.
 //
+// The type I sums take the inputs' SpDiseased when it is set
+// (DiseasedPopulation.h); the cut-point and the herd-level specificity are
+// those of Spec.
+//
 // The typed inputs are converted and checked first (the Calculate button of
 // the Sample Size tab and absentia-cli do it alike), then the search runs on
 // values alone.

@@ -43,7 +43,7 @@ AnalysisOutcome AnalyseSurvey(const AnalysisInputs& in) {
         outcome.DisFreeProb = ClampedProbability(outcome.DisFreeProb);
         outcome.Kind = OutcomeKind::Result;
     } catch (const std::exception& error) {
-        outcome.Message = ExceptionReason(error);
+        outcome.Message = ExceptionReason(error, in.Sens, in.Spec);
     } catch (...) {
         outcome.Message = CalculationFailedReason;
     }

@@ -95,7 +95,7 @@ TRegionTab::TRegionTab(int recomputeDelayMs, QWidget* parent)
     Output = new TFiguresOutput(
         this, "Region", "Region design", "region-design",
         {[this] { return Absentia::RegionText(FFigures.Request, FFigures.Answer); },
-         [this] { return Absentia::RegionCsv(FFigures.Answer); }, [this] { return PrintedReport(); }});
+         [this] { return Absentia::RegionCsv(FFigures.Request, FFigures.Answer); }, [this] { return PrintedReport(); }});
     page->addLayout(Output->Buttons());
 
     for (QLineEdit* edit :
@@ -315,7 +315,10 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
     FiguresTable->setRowCount(int(lines.size()));
     for (int row = 0; row < int(lines.size()); ++row) {
         FiguresTable->setItem(row, 0, TableCell(lines[std::size_t(row)].first, Qt::AlignLeft | Qt::AlignVCenter));
-        FiguresTable->setItem(row, 1, TableCell(lines[std::size_t(row)].second));
+        QTableWidgetItem* value = TableCell(lines[std::size_t(row)].second);
+        // The rules are sentences wider than the column: the whole on hovering.
+        value->setToolTip(value->text());
+        FiguresTable->setItem(row, 1, value);
     }
     FitToContents(FiguresTable);
     FiguresTable->setVisible(!lines.empty());
@@ -324,8 +327,7 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
 
 // Print
 
+// The region's text echoes its inputs, so the report is that text alone.
 Absentia::CalculationReport TRegionTab::PrintedReport() const {
-    return {"Region design",
-            {{"Inputs", Absentia::RegionInputsText(FFigures.Request)},
-             {"Results", Absentia::RegionText(FFigures.Request, FFigures.Answer)}}};
+    return {"Region design", {{"Results", Absentia::RegionText(FFigures.Request, FFigures.Answer)}}};
 }

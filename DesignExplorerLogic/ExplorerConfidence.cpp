@@ -16,8 +16,8 @@ std::string OutcomeSentence(const ConfidenceFigures& f) {
     const ConfidenceAnswer& a = f.Answer;
     if (a.Design)
         return "Declared free: " + count + " or fewer reactors" + among + "Herd-level sensitivity " +
-               SixDecimals(a.Design->HerdSensitivity) + ", herd-level specificity " +
-               SixDecimals(a.Design->HerdSpecificity);
+               ComplementSixDecimalsOrSize(a.Likelihoods.IfDiseased) + ", herd-level specificity " +
+               SixDecimalsOrSize(a.Likelihoods.IfFree);
     // The likelihoods of one count can lie far below what 6 decimals show.
     return "Exactly " + count + (f.Outcome.Count == 1 ? " reactor" : " reactors") + among + "P(" + count + " | free) " +
            NumberHelpers::FormatSignificant(a.Likelihoods.IfFree, 6) + ", P(" + count + " | diseased) " +
@@ -37,13 +37,22 @@ std::string TargetSentence(const ConfidenceFigures& f) {
     return target + "not reached within " + std::to_string(MaxPeriodsToTarget) + " periods.";
 }
 
-const char* EffectClause(SurveyEffect effect) {
+const char* EffectOnly(SurveyEffect effect) {
     switch (effect) {
     case SurveyEffect::Raised: return "the survey raises the confidence.";
     case SurveyEffect::Lowered: return "the survey lowers the confidence.";
     case SurveyEffect::Unchanged: break;
     }
     return "the survey leaves the confidence unchanged.";
+}
+
+// What the survey does to the confidence, with the note or warning that applies.
+std::string EffectClause(const ConfidenceAnswer& a) {
+    std::string clause = EffectOnly(a.Course.Effect);
+    if (std::string note = NoInformationNote(a.Likelihoods); !note.empty()) clause += " Note: " + note + ".";
+    if (std::string warning = ImprobableOutcomeWarning(a.Likelihoods); !warning.empty())
+        clause += " Warning: " + warning + ".";
+    return clause;
 }
 
 }  // namespace
@@ -105,23 +114,23 @@ std::string ConfidenceFiguresText(const ConfidenceFigures& f) {
 std::string ConfidenceFiguresCsv(const ConfidenceFigures& f) { return ConfidenceCsv(f.Answer); }
 
 std::string ConfidenceSummary(const ConfidenceFigures& f) {
-    return OutcomeSentence(f) + "; " + EffectClause(f.Answer.Course.Effect) + "\nEquilibrium " + SixDecimals(f.Answer.Course.Equilibrium) + ". " +
-           TargetSentence(f);
+    return OutcomeSentence(f) + "; " + EffectClause(f.Answer) + "\nEquilibrium " +
+           SixDecimalsOrSize(f.Answer.Course.Equilibrium) + ". " + TargetSentence(f);
 }
 
 std::vector<std::string> ConfidenceRow(const ConfidencePeriod& period) {
-    return {std::to_string(period.Period), SixDecimals(period.Prior), SixDecimals(period.Confidence)};
+    return {std::to_string(period.Period), SixDecimalsOrSize(period.Prior), SixDecimalsOrSize(period.Confidence)};
 }
 
 std::string ConfidencePeriodText(const ConfidencePeriod& period) {
-    return "period " + std::to_string(period.Period) + ": discounted prior " + SixDecimals(period.Prior) +
-           ", confidence " + SixDecimals(period.Confidence);
+    return "period " + std::to_string(period.Period) + ": discounted prior " + SixDecimalsOrSize(period.Prior) +
+           ", confidence " + SixDecimalsOrSize(period.Confidence);
 }
 
 std::string TargetMarkText(const ConfidenceFigures& f) { return "target " + f.TargetText; }
 
 std::string EquilibriumMarkText(const ConfidenceFigures& f) {
-    return "equilibrium " + SixDecimals(f.Answer.Course.Equilibrium);
+    return "equilibrium " + SixDecimalsOrSize(f.Answer.Course.Equilibrium);
 }
 
 }  // namespace Absentia

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "PastedRows.h"
-#include "PlainText.h"
 
 namespace Absentia {
 
@@ -59,21 +58,6 @@ std::string RegionStatus(const RegionTabFigures& figures) {
         return "Add the region's herd classes: a herd size and its number of herds on each row, or paste "
                "them from a spreadsheet.";
     return std::string(InvalidInputMessage) + ": " + answer.Message;
-}
-
-std::string RegionInputsText(const RegionRequest& r) {
-    const std::vector<std::pair<std::string, std::string>> lines{
-        {"Test sensitivity (%)", r.SensText},
-        {"Test specificity (%)", r.SpecText},
-        {"Herd classes (size:herds)", r.ClassesText},
-        {"Within-herd design prevalence PU (%)", r.WithinPrevText},
-        {"Herd-level design prevalence PH (%)", r.HerdPrevText},
-        {"Within herds: alpha, beta", r.Targets.HerdAlpha + ", " + r.Targets.HerdBeta},
-        {"Region: alpha, beta", r.Targets.Alpha + ", " + r.Targets.Beta},
-        {"Maximum sample size", std::to_string(r.Settings.MaxSampleSize)},
-        {"Infinite population threshold", std::to_string(r.Settings.InfPopThreshold)},
-    };
-    return LabelledLines(lines);
 }
 
 std::vector<RegionClassTexts> PastedClassRows(const std::string& text) {

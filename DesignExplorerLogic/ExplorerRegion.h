@@ -56,10 +56,6 @@ RegionTabFigures ComputeRegion(const ExplorerTest& test, const RegionTabInputs& 
 // warning with where it came from, a hint while no class is typed, or empty.
 std::string RegionStatus(const RegionTabFigures& figures);
 
-// What the figures are for, above a printout: the test, the prevalences,
-// the targets and the herds.
-std::string RegionInputsText(const RegionRequest& request);
-
 // Lines pasted from a spreadsheet, SIZE<TAB>COUNT, as rows of two cells:
 // blanks around each cell and empty lines dropped, a first line without a
 // digit taken as the columns' headers and dropped, a cell beyond the second

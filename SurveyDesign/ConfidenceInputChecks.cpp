@@ -60,6 +60,11 @@ string OutcomeRefusal(int32_t population, int64_t n, const SurveyOutcome& outcom
 string ImpossibleOutcomeRefusal(const SurveyLikelihoods& likelihoods, const SurveyOutcome& outcome) {
     if (likelihoods.IfFree > 0.0L || likelihoods.IfDiseased > 0.0L) return {};
     const string count = std::to_string(outcome.Count);
+    if (likelihoods.BelowRange)
+        return string(FieldLabels::Reactors) + ": " + count +
+               " reactors are too improbable, in a free population and in one diseased at the design "
+               "prevalence alike, for their ratio to be formed (below 1e-4900 either way); a count so far "
+               "from both suggests that the test's specificity is not what was entered";
     if (outcome.Basis == OutcomeBasis::DeclaredFree)
         return string(RangeLabels::Cutpoint) + ": " + count +
                " or fewer reactors occur neither in a free population nor in one diseased at the "

@@ -40,7 +40,8 @@ ConfidenceInputs AcceptedConfidenceInputs(const TypedConfidenceInputs& typed);
 std::string OutcomeRefusal(int32_t population, int64_t n, const SurveyOutcome& outcome);
 
 // An outcome of probability 0 in a free and in a diseased population alike
-// leaves the confidence undefined (0 / 0).
+// leaves the confidence undefined (0 / 0); so does one below the extended
+// range in both (BelowRange), whose ratio cannot be formed.
 std::string ImpossibleOutcomeRefusal(const SurveyLikelihoods& likelihoods,
                                      const SurveyOutcome& outcome);
 

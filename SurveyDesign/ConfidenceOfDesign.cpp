@@ -1,5 +1,6 @@
 #include "ConfidenceOfDesign.h"
 
+#include <cfloat>
 #include <exception>
 
 #include "DesignInputChecks.h"
@@ -30,6 +31,10 @@ void FindLikelihoods(const ConfidenceRequest& request, ConfidenceAnswer& answer)
     DesignFigures design =
         EvaluateDesign(population, n, count, ConvertedErrorLevels(request.Settings));
     answer.Likelihoods = DeclaredFreeLikelihoods(design);
+    // Both below the least normal double: the ratio is formed again where it
+    // holds, as the likelihoods of an exact count are.
+    if (answer.Likelihoods.IfFree < DBL_MIN && answer.Likelihoods.IfDiseased < DBL_MIN)
+        answer.Likelihoods = ExtendedDeclaredFreeLikelihoods(population, n, count);
     design.HerdSpecificity = static_cast<double>(answer.Likelihoods.IfFree);
     answer.Design = design;
 }
@@ -43,7 +48,8 @@ ConfidenceAnswer CalculateConfidence(const ConfidenceRequest& request) {
     try {
         FindLikelihoods(request, answer);
     } catch (const std::exception& error) {
-        answer.Refusal = ExceptionReason(error);
+        const DiseasedPopulation tested = AcceptedPopulation(request.Typed, request.Population, request.Settings);
+        answer.Refusal = ExceptionReason(error, tested.Sens, tested.Spec);
         return answer;
     }
     answer.Refusal = ImpossibleOutcomeRefusal(answer.Likelihoods, request.Outcome);

@@ -18,11 +18,26 @@ SurveyLikelihoods Scaled(const SurveyLikelihoods& likelihoods) {
 
 }  // namespace
 
+bool AddsNoInformation(const SurveyLikelihoods& likelihoods) {
+    return likelihoods.IfFree == likelihoods.IfDiseased;
+}
+
+bool ImprobableEitherWay(const SurveyLikelihoods& likelihoods) {
+    return likelihoods.IfFree < ImprobableLikelihood && likelihoods.IfDiseased < ImprobableLikelihood;
+}
+
+std::optional<Extended> BayesFactor(const SurveyLikelihoods& likelihoods) {
+    if (likelihoods.IfDiseased == 0.0L) return std::nullopt;
+    return likelihoods.IfFree / likelihoods.IfDiseased;
+}
+
 double DiscountedPrior(double confidence, double introduction) {
     return static_cast<double>(confidence * (1.0L - introduction));
 }
 
 double ConfidenceAfterSurvey(double prior, const SurveyLikelihoods& likelihoods) {
+    // Nothing learnt: the prior stands to the bit.
+    if (AddsNoInformation(likelihoods)) return prior;
     const SurveyLikelihoods scaled = Scaled(likelihoods);
     const Extended free = prior * scaled.IfFree;
     const Extended diseased = (1.0L - prior) * scaled.IfDiseased;

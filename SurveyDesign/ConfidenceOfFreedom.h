@@ -17,6 +17,7 @@
 // increasing, so the confidence moves one way only, towards the equilibrium.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "SurveyLikelihoods.h"
@@ -59,6 +60,21 @@ struct ConfidenceCourse {
     double Equilibrium = 0.0;
     PeriodsToTarget ToTarget;
 };
+
+// Below this, in both populations, the outcome is improbable whether or not
+// the population is free: the test's specificity (or the design prevalence)
+// may not be what the calculation assumes.
+inline constexpr long double ImprobableLikelihood = 1e-6L;
+
+// F = D: the outcome is as likely either way, so the survey adds no
+// information (a cut-point at or above n, whatever happens).
+bool AddsNoInformation(const SurveyLikelihoods& likelihoods);
+
+// Both F and D below ImprobableLikelihood.
+bool ImprobableEitherWay(const SurveyLikelihoods& likelihoods);
+
+// F / D, the Bayes factor for freedom; none (infinite) when D is 0.
+std::optional<SurveyStats::Extended> BayesFactor(const SurveyLikelihoods& likelihoods);
 
 double DiscountedPrior(double confidence, double introduction);
 

@@ -42,7 +42,8 @@ std::vector<DesignFigures> EvaluateTable(const DiseasedPopulation& population,
                 rows.push_back(sweep.Evaluate(*c));
             } catch (const std::exception& error) {
                 throw std::runtime_error("sample size " + std::to_string(n) + ", cut-point " +
-                                         std::to_string(*c) + ": " + ExceptionReason(error));
+                                         std::to_string(*c) + ": " +
+                                         ExceptionReason(error, population.Sens, population.Spec));
             }
         }
     }

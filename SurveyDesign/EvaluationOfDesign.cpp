@@ -13,11 +13,12 @@ DesignAnswer CalculateDesign(const DesignRequest& request) {
     if (answer.Refusal.empty())
         answer.Refusal = DesignRefusal(request.Population, design.SampleSize, design.Cutpoint);
     if (!answer.Refusal.empty()) return answer;
+    const DiseasedPopulation population = AcceptedPopulation(request.Typed, request.Population, request.Settings);
     try {
-        answer.Figures = EvaluateDesign(AcceptedPopulation(request.Typed, request.Population, request.Settings),
-                                        design.SampleSize, design.Cutpoint, ConvertedErrorLevels(request.Settings));
+        answer.Figures =
+            EvaluateDesign(population, design.SampleSize, design.Cutpoint, ConvertedErrorLevels(request.Settings));
     } catch (const std::exception& error) {
-        answer.Refusal = ExceptionReason(error);
+        answer.Refusal = ExceptionReason(error, population.Sens, population.Spec);
     }
     return answer;
 }

@@ -64,7 +64,7 @@ std::vector<OperatingCurve> OperatingCharacteristics(int32_t population, double 
             try {
                 curve.Points.push_back({p, diseased, ClampedProbability(sums.UpTo(curve.Cutpoint))});
             } catch (const std::exception& error) {
-                curve.Failure = "prevalence " + p.Text + "%: " + ExceptionReason(error);
+                curve.Failure = "prevalence " + p.Text + "%: " + ExceptionReason(error, Sens, Spec);
             }
         }
     }

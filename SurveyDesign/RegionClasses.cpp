@@ -113,7 +113,9 @@ HerdClassesParse WithinTotals(std::vector<HerdClass> classes) {
 HerdClassesParse ParseHerdClasses(const std::string& text) {
     if (text.empty())
         return {{}, std::string(HerdClassesLabel) + ": none given; type SIZE:COUNT[,SIZE:COUNT...]", true};
-    const std::vector<std::string> parts = Parts(text, ',');
+    std::vector<std::string> parts = Parts(text, ',');
+    // "40:50, 200:300" reads as a list is written in prose.
+    for (std::size_t i = 1; i < parts.size(); ++i) parts[i].erase(0, parts[i].find_first_not_of(' '));
     std::vector<HerdClass> classes(parts.size());
     bool malformed = false;
     for (std::size_t i = 0; i < parts.size(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 // The herds of a region as size classes, typed "SIZE:COUNT[,SIZE:COUNT...]":
-// COUNT herds of SIZE animals each. Both are whole numbers read as typed
+// COUNT herds of SIZE animals each, blanks allowed after each comma. Both are whole numbers read as typed
 // whole numbers are (decimal digits with an optional sign), at least 1 and
 // within 32 bits; the region's totals
 //

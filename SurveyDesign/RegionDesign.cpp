@@ -21,12 +21,6 @@ std::string InContext(const std::string& context, const std::string& reason) {
     return context + ": " + reason;
 }
 
-// Round(population x percent / 100); a text the checks refuse gives 0, as a
-// prevalence field the window would not take.
-int32_t DiseasedOf(const std::string& percentText, int32_t population) {
-    return static_cast<int32_t>(DiseasedFromPrevalenceText(percentText, population).value_or(0));
-}
-
 CalcSettings SearchSettings(const RegionRequest& request, const std::string& alpha,
                             const std::string& beta, int32_t diseased) {
     CalcSettings settings = request.Settings;
@@ -82,11 +76,46 @@ bool DesignWithinHerds(const RegionRequest& request, int32_t size, RegionClassDe
     const std::optional<DesignFigures> figures =
         Evaluated(context, inputs, outcome.Result.SampleSize, outcome.Result.Cutpoint, answer);
     if (!figures) return false;
+    design.Diseased = inputs.Settings.D;
     design.SampleSize = figures->SampleSize;
     design.Cutpoint = figures->Cutpoint;
     design.HerdSensitivity = ClampedProbability(figures->HerdSensitivity);
     design.HerdSpecificity = ClampedProbability(figures->HerdSpecificity);
     return true;
+}
+
+// sum(count_s x ns_s), sum(count_s x SeHs) and sum(count_s x SpHs), exact
+// in the animals for any accepted region: the first is below 2^62, within the
+// 64 bits of an extended mantissa.
+struct ClassSums {
+    long double Animals = 0.0L;
+    long double Sensitivity = 0.0L;
+    long double Specificity = 0.0L;
+};
+
+ClassSums SumsOver(const std::vector<RegionClassDesign>& classes) {
+    ClassSums sums;
+    for (const RegionClassDesign& d : classes) {
+        const auto count = static_cast<long double>(d.Class.Count);
+        sums.Animals += count * d.SampleSize;
+        sums.Sensitivity += count * d.HerdSensitivity;
+        sums.Specificity += count * d.HerdSpecificity;
+    }
+    return sums;
+}
+
+// Step 2: the bounds and the means of the classes' herd tests.
+HerdTest HerdTestOf(const std::vector<RegionClassDesign>& classes, int32_t herds) {
+    HerdTest herd{1.0, 1.0, 0.0, 0.0, 0.0};
+    for (const RegionClassDesign& design : classes) {
+        herd.Sensitivity = std::min(herd.Sensitivity, design.HerdSensitivity);
+        herd.Specificity = std::min(herd.Specificity, design.HerdSpecificity);
+        herd.LargestSpecificity = std::max(herd.LargestSpecificity, design.HerdSpecificity);
+    }
+    const ClassSums sums = SumsOver(classes);
+    herd.MeanSensitivity = ClampedProbability(static_cast<double>(sums.Sensitivity / herds));
+    herd.MeanSpecificity = ClampedProbability(static_cast<double>(sums.Specificity / herds));
+    return herd;
 }
 
 // Steps 1 and 2; false when a class ended the design.
@@ -104,29 +133,8 @@ bool DesignEveryClass(const RegionRequest& request, const std::vector<HerdClass>
         design.Class = herdClass;
         answer.Classes.push_back(design);
     }
-    HerdTest herd{1.0, 1.0};
-    for (const RegionClassDesign& design : answer.Classes) {
-        herd.Sensitivity = std::min(herd.Sensitivity, design.HerdSensitivity);
-        herd.Specificity = std::min(herd.Specificity, design.HerdSpecificity);
-    }
-    answer.Herd = herd;
+    answer.Herd = HerdTestOf(answer.Classes, answer.Herds);
     return true;
-}
-
-// sum(count_s x ns_s) and sum(count_s x SeHs), exact for any accepted region:
-// the first is below 2^62, within the 64 bits of an extended mantissa.
-struct ClassSums {
-    long double Animals = 0.0L;
-    long double Sensitivity = 0.0L;
-};
-
-ClassSums SumsOver(const std::vector<RegionClassDesign>& classes) {
-    ClassSums sums;
-    for (const RegionClassDesign& d : classes) {
-        sums.Animals += static_cast<long double>(d.Class.Count) * d.SampleSize;
-        sums.Sensitivity += static_cast<long double>(d.Class.Count) * d.HerdSensitivity;
-    }
-    return sums;
 }
 
 // Steps 3 and 4; false when the search across the herds stopped or failed.
@@ -141,20 +149,23 @@ bool DesignAcrossHerds(const RegionRequest& request, const std::function<bool()>
     }
     const int32_t m = outcome.Result.SampleSize;
     const int32_t k = outcome.Result.Cutpoint;
-    const std::optional<DesignFigures> guaranteed = Evaluated(context, inputs, m, k, answer);
-    const ClassSums sums = SumsOver(answer.Classes);
-    inputs.Sens = ClampedProbability(static_cast<double>(sums.Sensitivity / answer.Herds));
+    const std::optional<DesignFigures> bounds = Evaluated(context, inputs, m, k, answer);
+    const HerdTest& herd = *answer.Herd;
+    inputs.Sens = herd.MeanSensitivity;
+    inputs.Spec = herd.MeanSpecificity;
+    inputs.SpDiseased.reset();
     const std::optional<DesignFigures> expected =
-        guaranteed ? Evaluated(context, inputs, m, k, answer) : std::nullopt;
+        bounds ? Evaluated(context, inputs, m, k, answer) : std::nullopt;
     if (!expected) return false;
 
     RegionFigures region;
     region.HerdsToSample = m;
     region.HerdCutpoint = k;
-    region.Sensitivity = ClampedProbability(guaranteed->HerdSensitivity);
-    region.Specificity = ClampedProbability(guaranteed->HerdSpecificity);
+    region.Sensitivity = ClampedProbability(bounds->HerdSensitivity);
+    region.Specificity = ClampedProbability(bounds->HerdSpecificity);
     region.ExpectedSensitivity = ClampedProbability(expected->HerdSensitivity);
-    region.ExpectedAnimals = static_cast<double>(m * sums.Animals / answer.Herds);
+    region.ExpectedSpecificity = ClampedProbability(expected->HerdSpecificity);
+    region.ExpectedAnimals = static_cast<double>(m * SumsOver(answer.Classes).Animals / answer.Herds);
     answer.Region = region;
     return true;
 }
@@ -165,14 +176,21 @@ std::string WithinHerdsContext(int32_t size) { return "Within herds of " + Count
 
 std::string AcrossHerdsContext(int32_t herds) { return "Across the " + Counted(herds, "herd", "herds"); }
 
+int32_t RegionDiseased(const std::string& percentText, int32_t population) {
+    // An infected herd holds at least one diseased animal, an infected region
+    // at least one infected herd: Round(3 x 10 / 100) would be none.
+    const int64_t rounded = DiseasedFromPrevalenceText(percentText, population).value_or(0);
+    return static_cast<int32_t>(std::max<int64_t>(1, rounded));
+}
+
 CalcSettings WithinHerdSettings(const RegionRequest& request, int32_t size) {
     return SearchSettings(request, request.Targets.HerdAlpha, request.Targets.HerdBeta,
-                          DiseasedOf(request.WithinPrevText, size));
+                          RegionDiseased(request.WithinPrevText, size));
 }
 
 CalcSettings AcrossHerdsSettings(const RegionRequest& request, int32_t herds) {
     return SearchSettings(request, request.Targets.Alpha, request.Targets.Beta,
-                          DiseasedOf(request.HerdPrevText, herds));
+                          RegionDiseased(request.HerdPrevText, herds));
 }
 
 SampleSizeInputs AcrossHerdsInputs(const RegionRequest& request, int32_t herds, const HerdTest& test) {
@@ -181,6 +199,7 @@ SampleSizeInputs AcrossHerdsInputs(const RegionRequest& request, int32_t herds, 
         AcrossHerdsSettings(request, herds));
     inputs.Sens = test.Sensitivity;
     inputs.Spec = test.Specificity;
+    inputs.SpDiseased = test.LargestSpecificity;
     return inputs;
 }
 

@@ -23,6 +23,9 @@ namespace Absentia {
 struct SurveyLikelihoods {
     SurveyStats::Extended IfFree = 1.0L;      // F
     SurveyStats::Extended IfDiseased = 1.0L;  // D
+    // A probability of an exact count lay below the extended range and was
+    // taken as 0.
+    bool BelowRange = false;
 };
 
 // What every period's survey saw: the population declared free under the
@@ -38,7 +41,20 @@ struct SurveyOutcome {
 // itself rather than 1 - SeH, into which a type I error below 6e-17 vanishes.
 SurveyLikelihoods DeclaredFreeLikelihoods(const DesignFigures& design);
 
-// Exactly x of n units react; engine errors pass through. The caller has
+// Declared free under the cut-point c, both sums formed in extended
+// precision: for a design whose two double sums both lie below the least
+// normal double, where they have lost the ratio the confidence needs (a
+// sample of 20000 at 95% specificity: F = 0.95^20000, about 1e-446, for
+// c = 0). The terms are added from x = c down; below the mode each is smaller
+// than the one above by a ratio r that only falls further (both
+// distributions are log-concave), so the rest adds at most term x r / (1 - r)
+// and the sum stops once that is below 2^-64 of it. Engine errors pass
+// through; the caller has refused c outside 0..n.
+SurveyLikelihoods ExtendedDeclaredFreeLikelihoods(const DiseasedPopulation& population, int32_t n,
+                                                  int32_t c);
+
+// Exactly x of n units react; a probability below the extended range is 0,
+// with BelowRange set; other engine errors pass through. The caller has
 // refused x outside 0..n.
 SurveyLikelihoods ReactorCountLikelihoods(const DiseasedPopulation& population, int32_t n,
                                           int32_t x);

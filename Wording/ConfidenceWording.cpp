@@ -1,6 +1,7 @@
 #include "ConfidenceWording.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "CsvFormat.h"
 #include "NumberHelpers.h"
@@ -10,6 +11,11 @@
 namespace Absentia {
 
 namespace {
+
+std::string BayesFactorText(const SurveyLikelihoods& likelihoods) {
+    const std::optional<SurveyStats::Extended> factor = BayesFactor(likelihoods);
+    return factor ? NumberHelpers::FormatSignificant(*factor, 6) : std::string("infinite");
+}
 
 }  // namespace
 
@@ -36,27 +42,52 @@ std::string PeriodsToTargetText(const PeriodsToTarget& toTarget) {
     return "more than " + std::to_string(MaxPeriodsToTarget);
 }
 
+std::string TargetReachText(TargetReach reach) {
+    switch (reach) {
+    case TargetReach::Reached: return "reached";
+    case TargetReach::Never: return "never";
+    case TargetReach::NotWithinSearch: break;
+    }
+    return "not within " + std::to_string(MaxPeriodsToTarget);
+}
+
+std::string NoInformationNote(const SurveyLikelihoods& likelihoods) {
+    if (!AddsNoInformation(likelihoods)) return {};
+    return "the survey adds no information: its outcome is as likely in a free population as in a diseased one";
+}
+
+std::string ImprobableOutcomeWarning(const SurveyLikelihoods& likelihoods) {
+    if (!ImprobableEitherWay(likelihoods)) return {};
+    return "the outcome is unlikely whether or not the population is free (below 1e-06 either way); the "
+           "test's specificity may be wrong";
+}
+
 std::string ConfidenceText(const ConfidenceAnswer& a, const SurveyOutcome& outcome,
                            const std::string& targetText, const std::string& formula) {
     LabelledValues head{{"Basis", ConfidenceBasis(outcome)}};
     if (a.Design) {
-        head.push_back({"Herd-level sensitivity", SixDecimals(a.Design->HerdSensitivity)});
-        head.push_back({"Herd-level specificity", SixDecimals(a.Design->HerdSpecificity)});
+        // From the likelihoods, which keep their size below the least double.
+        head.push_back({"Herd-level sensitivity", ComplementSixDecimalsOrSize(a.Likelihoods.IfDiseased)});
+        head.push_back({"Herd-level specificity", SixDecimalsOrSize(a.Likelihoods.IfFree)});
     } else {
         const std::string reactors = std::to_string(outcome.Count);
         head.push_back({"P(reactors = " + reactors + " | free)", NumberHelpers::FormatSignificant(a.Likelihoods.IfFree, 6)});
         head.push_back({"P(reactors = " + reactors + " | diseased)",
                         NumberHelpers::FormatSignificant(a.Likelihoods.IfDiseased, 6)});
     }
+    head.push_back({"Bayes factor free : diseased", BayesFactorText(a.Likelihoods)});
     head.push_back({"Effect", ConfidenceEffect(a.Course.Effect)});
-    const LabelledValues tail{{"Equilibrium", SixDecimals(a.Course.Equilibrium)},
+    if (std::string note = NoInformationNote(a.Likelihoods); !note.empty()) head.push_back({"Note", note});
+    if (std::string warning = ImprobableOutcomeWarning(a.Likelihoods); !warning.empty())
+        head.push_back({"Warning", warning});
+    const LabelledValues tail{{"Equilibrium", SixDecimalsOrSize(a.Course.Equilibrium)},
                         {"Periods to target " + targetText, PeriodsToTargetText(a.Course.ToTarget)},
                         {"Formula", formula}};
     const std::size_t width = std::max(LabelWidth(head), LabelWidth(tail));
 
     TextColumns columns({"period", "discounted prior", "confidence"});
     for (const ConfidencePeriod& p : a.Course.Periods)
-        columns.AddRow({std::to_string(p.Period), SixDecimals(p.Prior), SixDecimals(p.Confidence)});
+        columns.AddRow({std::to_string(p.Period), SixDecimalsOrSize(p.Prior), SixDecimalsOrSize(p.Confidence)});
     return LabelledLines(head, width) + columns.Text() + LabelledLines(tail, width);
 }
 

@@ -22,8 +22,18 @@ const char* ConfidenceEffect(SurveyEffect effect);
 // periods searched.
 std::string PeriodsToTargetText(const PeriodsToTarget& toTarget);
 
-// The outcome and what it is worth, the periods as columns, then the
-// equilibrium, the periods to `targetText` and the formula.
+// Whether the target was reached: "reached", "never" or "not within 1000000".
+std::string TargetReachText(TargetReach reach);
+
+// What the likelihoods leave to say, or empty: the survey adds no
+// information (F = D), or its outcome is improbable either way.
+std::string NoInformationNote(const SurveyLikelihoods& likelihoods);
+std::string ImprobableOutcomeWarning(const SurveyLikelihoods& likelihoods);
+
+// The outcome and what it is worth (with the Bayes factor F / D and the note
+// or warning that applies), the periods as columns, then the equilibrium,
+// the periods to `targetText` and the formula. A probability that would
+// print as 0.000000 or 1.000000 without being 0 or 1 shows its size.
 std::string ConfidenceText(const ConfidenceAnswer& answer, const SurveyOutcome& outcome,
                            const std::string& targetText, const std::string& formula);
 

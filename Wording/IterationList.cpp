@@ -1,5 +1,6 @@
 #include "IterationList.h"
 
+#include "ClampedProbability.h"
 #include "CsvFormat.h"
 #include "NumberHelpers.h"
 
@@ -9,7 +10,7 @@ std::string IterationLineText(const TIterationLine& line) {
     using NumberHelpers::FormatFixed;
     using NumberHelpers::FormatInt;
     return FormatInt(line.Iteration, 3) + FormatInt(line.SampleSize, 7) + FormatInt(line.Cutpoint, 7) +
-           FormatFixed(line.Probability, 6, 12);
+           FormatFixed(ClampedProbability(line.Probability), 6, 12);
 }
 
 std::string IterationListText(const std::vector<TIterationLine>& lines) {
@@ -24,7 +25,7 @@ std::string IterationListCsv(const std::vector<TIterationLine>& lines) {
     std::string csv = CsvLine({"iteration", "n", "cutpoint", "probability"});
     for (const TIterationLine& line : lines)
         csv += CsvLine({FormatInt(line.Iteration, 1), FormatInt(line.SampleSize, 1), FormatInt(line.Cutpoint, 1),
-                        NumberHelpers::CsvReal(line.Probability)});
+                        NumberHelpers::CsvReal(ClampedProbability(line.Probability))});
     return csv;
 }
 

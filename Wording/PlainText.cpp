@@ -8,6 +8,20 @@ namespace Absentia {
 
 std::string SixDecimals(double probability) { return NumberHelpers::FormatFixed(probability, 6, 1); }
 
+std::string SixDecimalsOrSize(long double probability) {
+    const std::string fixed = NumberHelpers::FormatFixed(probability, 6, 1);
+    if (fixed == "0.000000" && probability != 0.0L) return NumberHelpers::FormatSignificant(probability, 3);
+    if (fixed == "1.000000" && probability != 1.0L)
+        return "1 - " + NumberHelpers::FormatSignificant(1.0L - probability, 3);
+    return fixed;
+}
+
+std::string ComplementSixDecimalsOrSize(long double q) {
+    const std::string fixed = NumberHelpers::FormatFixed(1.0L - q, 6, 1);
+    if (fixed == "1.000000" && q != 0.0L) return "1 - " + NumberHelpers::FormatSignificant(q, 3);
+    return SixDecimalsOrSize(1.0L - q);
+}
+
 std::size_t LabelWidth(const LabelledValues& lines) {
     std::size_t width = 0;
     for (const auto& line : lines) width = std::max(width, line.first.size());

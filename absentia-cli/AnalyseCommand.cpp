@@ -3,6 +3,7 @@
 #include "JsonOutput.h"
 
 #include "AnalysisResultsWording.h"
+#include "ClampedProbability.h"
 #include "Commands.h"
 #include "FormulaName.h"
 #include "SurveyAnalysis.h"
@@ -13,11 +14,13 @@ namespace {
 
 void PrintJson(const Absentia::TCalcState& state, const Absentia::CalcSettings& settings,
                const Absentia::AnalysisResultsTexts& texts, std::ostream& out) {
+    // Written as probabilities; the conclusion was drawn from the sums as formed.
+    using Absentia::ClampedProbability;
     const nlohmann::ordered_json document = {
-        {"cum_prob", state.CumProb},
-        {"dis_free_prob", state.DisFreeProb},
-        {"null_p", state.CumProb},
-        {"alternative_p", static_cast<double>(1.0L - state.DisFreeProb)},
+        {"cum_prob", ClampedProbability(state.CumProb)},
+        {"dis_free_prob", ClampedProbability(state.DisFreeProb)},
+        {"null_p", ClampedProbability(state.CumProb)},
+        {"alternative_p", ClampedProbability(static_cast<double>(1.0L - state.DisFreeProb))},
         {"formula", Absentia::FormulaName(settings, state.PopSize)},
         {"conclusion", texts.ConcLabel},
     };

@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <optional>
+
 #include "Commands.h"
 #include "ConfidenceOfDesign.h"
 #include "ConfidenceWording.h"
@@ -30,6 +33,18 @@ nlohmann::ordered_json PeriodsToTargetJson(const Absentia::PeriodsToTarget& toTa
     return nullptr;
 }
 
+// F / D as a double: null when D is 0 or the ratio lies beyond a double.
+nlohmann::ordered_json BayesFactorJson(const Absentia::SurveyLikelihoods& likelihoods) {
+    const std::optional<SurveyStats::Extended> factor = Absentia::BayesFactor(likelihoods);
+    if (!factor) return nullptr;
+    const auto value = static_cast<double>(*factor);
+    return std::isfinite(value) ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json TextOrNull(const std::string& text) {
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
+}
+
 void PrintJson(const ConfidenceAnswer& a, const Absentia::SurveyOutcome& outcome,
                const std::string& formula, std::ostream& out) {
     nlohmann::ordered_json periods = nlohmann::ordered_json::array();
@@ -47,10 +62,14 @@ void PrintJson(const ConfidenceAnswer& a, const Absentia::SurveyOutcome& outcome
         {"herd_specificity", specificity},
         {"p_outcome_if_free", static_cast<double>(a.Likelihoods.IfFree)},
         {"p_outcome_if_diseased", static_cast<double>(a.Likelihoods.IfDiseased)},
+        {"bayes_factor", BayesFactorJson(a.Likelihoods)},
         {"effect", Absentia::ConfidenceEffect(a.Course.Effect)},
+        {"note", TextOrNull(Absentia::NoInformationNote(a.Likelihoods))},
+        {"warning", TextOrNull(Absentia::ImprobableOutcomeWarning(a.Likelihoods))},
         {"periods", periods},
         {"equilibrium", a.Course.Equilibrium},
         {"periods_to_target", PeriodsToTargetJson(a.Course.ToTarget)},
+        {"target_reach", Absentia::TargetReachText(a.Course.ToTarget.Reach)},
         {"formula", formula},
     };
     out << DumpJson(document) << '\n';

@@ -63,7 +63,7 @@ int RunProb(const CommandOptions& o, std::ostream& out, std::ostream& err) {
         probability = Absentia::GetProb(o.Pop, o.Reactors, Absentia::Proportion(prev), o.Sample,
                                         Absentia::Proportion(sens), Absentia::Proportion(spec), settings);
     } catch (const std::exception& error) {
-        return RefuseInput(err, Absentia::ExceptionReason(error));
+        return RefuseInput(err, Absentia::ExceptionReason(error, Absentia::Proportion(sens), Absentia::Proportion(spec)));
     }
     if (o.Json) out << DumpJson(nlohmann::ordered_json{{"probability", probability}}) << '\n';
     else out << NumberHelpers::FormatSignificant(probability, 17) << '\n';

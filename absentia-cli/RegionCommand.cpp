@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
+#include "FormulaName.h"
 #include "JsonOutput.h"
+#include "NumberHelpers.h"
 #include "RegionDesign.h"
 #include "RegionWording.h"
 
@@ -30,11 +32,28 @@ ordered_json Or(bool reached, const Value& value) {
     return reached ? ordered_json(value) : ordered_json(nullptr);
 }
 
-void PrintJson(const Absentia::RegionAnswer& a, std::ostream& out) {
+// The inputs the design rests on, as numbers; the request was accepted.
+ordered_json InputsJson(const Absentia::RegionRequest& r) {
+    const auto real = [](const std::string& text) { return NumberHelpers::ConvertReal(text).Value; };
+    return {{"sensitivity_percent", real(r.SensText)},
+            {"specificity_percent", real(r.SpecText)},
+            {"within_prev_percent", real(r.WithinPrevText)},
+            {"herd_prev_percent", real(r.HerdPrevText)},
+            {"herd_alpha", real(r.Targets.HerdAlpha)},
+            {"herd_beta", real(r.Targets.HerdBeta)},
+            {"alpha", real(r.Targets.Alpha)},
+            {"beta", real(r.Targets.Beta)},
+            {"formula", Absentia::FormulaOptionName(r.Settings.Formula)},
+            {"threshold", r.Settings.InfPopThreshold},
+            {"max_sample", r.Settings.MaxSampleSize}};
+}
+
+void PrintJson(const Absentia::RegionRequest& request, const Absentia::RegionAnswer& a, std::ostream& out) {
     ordered_json classes = ordered_json::array();
     for (const Absentia::RegionClassDesign& d : a.Classes)
         classes.push_back({{"size", d.Class.Size},
                            {"count", d.Class.Count},
+                           {"diseased", d.Diseased},
                            {"sample_size", d.SampleSize},
                            {"cutpoint", d.Cutpoint},
                            {"herd_sensitivity", d.HerdSensitivity},
@@ -44,14 +63,21 @@ void PrintJson(const Absentia::RegionAnswer& a, std::ostream& out) {
     const Absentia::HerdTest test = a.Herd.value_or(Absentia::HerdTest{});
     const Absentia::RegionFigures r = a.Region.value_or(Absentia::RegionFigures{});
     const ordered_json document = {
+        {"inputs", InputsJson(request)},
+        {"herd_rule", Absentia::HerdRuleText},
+        {"region_rule", Absentia::RegionRuleText},
+        {"herds", a.Herds},
+        {"diseased_herds", a.DiseasedHerds},
         {"herds_to_sample", Or(region, r.HerdsToSample)},
         {"herd_cutpoint", Or(region, r.HerdCutpoint)},
         {"classes", classes},
         {"herd_sensitivity", Or(herd, test.Sensitivity)},
         {"herd_specificity", Or(herd, test.Specificity)},
+        {"herd_specificity_largest", Or(herd, test.LargestSpecificity)},
         {"region_sensitivity", Or(region, r.Sensitivity)},
         {"region_specificity", Or(region, r.Specificity)},
         {"expected_region_sensitivity", Or(region, r.ExpectedSensitivity)},
+        {"expected_region_specificity", Or(region, r.ExpectedSpecificity)},
         {"expected_animals", Or(region, r.ExpectedAnimals)},
         {"message", Or(a.Kind == Absentia::OutcomeKind::StopWarning, a.Message)},
     };
@@ -64,7 +90,7 @@ int RunRegion(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     const Absentia::RegionRequest request = Request(o);
     const Absentia::RegionAnswer answer = Absentia::DesignRegion(request);
     if (answer.Kind == Absentia::OutcomeKind::Failure) return RefuseInput(err, answer.Message);
-    if (o.Json) PrintJson(answer, out);
+    if (o.Json) PrintJson(request, answer, out);
     else out << Absentia::RegionText(request, answer);
     return answer.Kind == Absentia::OutcomeKind::Result ? ExitCode::Result : ExitCode::Stopped;
 }

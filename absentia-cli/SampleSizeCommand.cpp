@@ -3,6 +3,7 @@
 
 #include "JsonOutput.h"
 
+#include "ClampedProbability.h"
 #include "Commands.h"
 #include "FormulaName.h"
 #include "IterationList.h"
@@ -13,6 +14,7 @@ namespace AbsentiaCli {
 
 namespace {
 
+using Absentia::ClampedProbability;
 using Absentia::TIterationLine;
 
 nlohmann::ordered_json ResultJson(const Absentia::TSSResult& r, const Absentia::CalcSettings& settings) {
@@ -20,10 +22,10 @@ nlohmann::ordered_json ResultJson(const Absentia::TSSResult& r, const Absentia::
         {"sample_size", r.SampleSize},
         {"cutpoint", r.Cutpoint},
         {"population", r.Population},
-        {"type_i_error", r.TypeIError},
-        {"type_ii_error", static_cast<double>(1.0L - r.HerdSpecificity)},
-        {"herd_sensitivity", static_cast<double>(1.0L - r.TypeIError)},
-        {"herd_specificity", r.HerdSpecificity},
+        {"type_i_error", ClampedProbability(r.TypeIError)},
+        {"type_ii_error", ClampedProbability(static_cast<double>(1.0L - r.HerdSpecificity))},
+        {"herd_sensitivity", ClampedProbability(static_cast<double>(1.0L - r.TypeIError))},
+        {"herd_specificity", ClampedProbability(r.HerdSpecificity)},
         {"prevalence", r.Prevalence},
         {"formula", Absentia::FormulaName(settings, r.Population)},
     };
@@ -36,7 +38,7 @@ void PrintJson(const std::vector<TIterationLine>& lines, const Absentia::SampleS
         iterations.push_back({{"iteration", line.Iteration},
                               {"n", line.SampleSize},
                               {"cutpoint", line.Cutpoint},
-                              {"probability", line.Probability}});
+                              {"probability", Absentia::ClampedProbability(line.Probability)}});
     nlohmann::ordered_json document = {{"iterations", iterations}, {"result", nullptr}, {"message", nullptr}};
     if (outcome.Kind == Absentia::OutcomeKind::Result) document["result"] = ResultJson(outcome.Result, settings);
     else document["message"] = outcome.Message;

@@ -22,16 +22,7 @@ namespace {
 
 using AbsentiaFuzz::Check;
 
-std::vector<std::string> Parts(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t colon = text.find(':', start);
-        parts.push_back(text.substr(start, colon - start));
-        if (colon == std::string::npos) return parts;
-        start = colon + 1;
-    }
-}
+std::vector<std::string> Parts(const std::string& text) { return AbsentiaFuzz::Split(text, ':'); }
 
 int SignificantDigits(const std::string& written) {
     const std::string mantissa = written.substr(0, written.find_first_of("eE"));

@@ -11,7 +11,8 @@ seconds="${1:-60}"
 shift || true
 fuzzers=("$@")
 if [ ${#fuzzers[@]} -eq 0 ]; then
-  fuzzers=(fuzz_convert_real fuzz_format fuzz_count_range fuzz_prevalence_range)
+  fuzzers=(fuzz_convert_real fuzz_format fuzz_count_range fuzz_prevalence_range fuzz_whole_number
+           fuzz_herd_classes)
 fi
 
 bash "$root/scripts/setup.sh" --fuzz

@@ -201,7 +201,8 @@ TEST(CliRefusal, InvalidInputWithTheReasonOnStderr) {
           Case{"analyse --sens 90 --spec 95 --prev 5 --pop 100 --sample 20 --reactors 2 --diseased -1",
                "Invalid input\nNumber of diseased units: must be between 0 and the population size\n"},
           Case{"prob --pop 100 --diseased 10 --sample 20 --reactors 2 --sens 90 --spec 0",
-               "Invalid input\nFloating point division by zero\n"},
+               "Invalid input\nTest Specificity: 0 cannot be used with this formula, which takes its logarithm "
+               "(Floating point division by zero); type a value above 0\n"},
           // A sample beyond the population once made the exact formula run for minutes.
           Case{"prob --pop 1000 --diseased 50 --sample 2147483647 --reactors 20 --sens 90 --spec 95",
                "Invalid input\nSample size: must not exceed the population size\n"},

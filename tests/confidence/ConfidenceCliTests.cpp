@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -37,34 +39,36 @@ TEST(CliConfidence, TextIsTheDesignThePeriodsAndWhereTheyLead) {
     // The equilibrium (0.9 - 19513 / 61110) / (0.9 x 41597 / 61110) = 0.947878
     // lies below the target: never.
     EXPECT_EQ(run.Out,
-              "Basis                   declared free\n"
-              "Herd-level sensitivity  0.680691\n"
-              "Herd-level specificity  1.000000\n"
-              "Effect                  raised\n"
+              "Basis                         declared free\n"
+              "Herd-level sensitivity        0.680691\n"
+              "Herd-level specificity        1.000000\n"
+              "Bayes factor free : diseased  3.13176\n"
+              "Effect                        raised\n"
               "period  discounted prior  confidence\n"
               "     1          0.450000    0.719286\n"
               "     2          0.647358    0.851832\n"
               "     3          0.766648    0.911418\n"
               "     4          0.820276    0.934613\n"
               "     5          0.841152    0.943129\n"
-              "Equilibrium             0.947878\n"
-              "Periods to target 0.95  never\n"
-              "Formula                 Hypergeometric Exact Probability\n");
+              "Equilibrium                   0.947878\n"
+              "Periods to target 0.95        never\n"
+              "Formula                       Hypergeometric Exact Probability\n");
 }
 
 TEST(CliConfidence, TextOfAnExactCountShowsItsTwoProbabilities) {
     const CliRun run = RunCli(Herd + " --intro 0.1 --reactors 0 --target 0.9");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out,
-              "Basis                       reactors 0\n"
-              "P(reactors = 0 | free)      1\n"
-              "P(reactors = 0 | diseased)  0.319309\n"
-              "Effect                      raised\n"
+              "Basis                         reactors 0\n"
+              "P(reactors = 0 | free)        1\n"
+              "P(reactors = 0 | diseased)    0.319309\n"
+              "Bayes factor free : diseased  3.13176\n"
+              "Effect                        raised\n"
               "period  discounted prior  confidence\n"
               "     1          0.450000    0.719286\n"
-              "Equilibrium                 0.947878\n"
-              "Periods to target 0.9       3\n"
-              "Formula                     Hypergeometric Exact Probability\n");
+              "Equilibrium                   0.947878\n"
+              "Periods to target 0.9         3\n"
+              "Formula                       Hypergeometric Exact Probability\n");
 }
 
 TEST(CliConfidence, JsonHoldsEveryFigureInFull) {
@@ -74,9 +78,9 @@ TEST(CliConfidence, JsonHoldsEveryFigureInFull) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : document.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"basis", "herd_sensitivity", "herd_specificity",
-                                              "p_outcome_if_free", "p_outcome_if_diseased", "effect",
-                                              "periods", "equilibrium", "periods_to_target",
-                                              "formula"}));
+                                              "p_outcome_if_free", "p_outcome_if_diseased", "bayes_factor",
+                                              "effect", "note", "warning", "periods", "equilibrium",
+                                              "periods_to_target", "target_reach", "formula"}));
     EXPECT_EQ(document["basis"], "declared free");
     EXPECT_NEAR(document["herd_sensitivity"].get<double>(), 41597.0 / 61110.0, 1e-15);
     EXPECT_EQ(document["herd_specificity"], 1.0);
@@ -91,6 +95,10 @@ TEST(CliConfidence, JsonHoldsEveryFigureInFull) {
     }
     EXPECT_NEAR(document["equilibrium"].get<double>(), (0.9 - MissesAll) / (0.9 * (1 - MissesAll)), 1e-15);
     EXPECT_EQ(document["periods_to_target"], 3);
+    EXPECT_EQ(document["target_reach"], "reached");
+    EXPECT_NEAR(document["bayes_factor"].get<double>(), 1.0 / MissesAll, 1e-14);
+    EXPECT_TRUE(document["note"].is_null());
+    EXPECT_TRUE(document["warning"].is_null());
 }
 
 TEST(CliConfidence, JsonOfAnExactCountHasNoHerdFigures) {
@@ -108,6 +116,7 @@ TEST(CliConfidence, JsonOfAnExactCountHasNoHerdFigures) {
         EXPECT_LT(row["confidence"].get<double>(), row["prior"].get<double>());
     EXPECT_EQ(document["equilibrium"], 0.0);
     EXPECT_TRUE(document["periods_to_target"].is_null());
+    EXPECT_EQ(document["target_reach"], "never");
 }
 
 // One animal tested with a sensitivity of 0.0001% at 1% prevalence: SeH =
@@ -119,13 +128,47 @@ TEST(CliConfidence, TargetBeyondTheSearch) {
     const CliRun text = RunCli(args);
     ASSERT_EQ(text.Status, 0) << text.Err;
     const std::vector<std::string> lines = Lines(text.Out);
-    ASSERT_EQ(lines.size(), 9u) << text.Out;
-    EXPECT_EQ(lines[6], "Equilibrium             1.000000");
-    EXPECT_EQ(lines[7], "Periods to target 0.95  more than 1000000");
+    ASSERT_EQ(lines.size(), 10u) << text.Out;
+    EXPECT_EQ(lines[7], "Equilibrium                   1.000000");
+    EXPECT_EQ(lines[8], "Periods to target 0.95        more than 1000000");
 
     const json document = json::parse(RunCli(args + " --json").Out);
     EXPECT_EQ(document["equilibrium"], 1.0);
     EXPECT_TRUE(document["periods_to_target"].is_null());
+    EXPECT_EQ(document["target_reach"], "not within 1000000");
+}
+
+// 90 reactors of 398: about 9 standard deviations above what a population
+// diseased at 5% gives, and further from a free one. Both below 1e-6: the
+// output warns, and the Bayes factor is the binomial ratio
+// (0.05 / 0.0925)^90 (0.95 / 0.9075)^308.
+TEST(CliConfidence, AnOutcomeImprobableEitherWayIsWarnedOf) {
+    const std::string args = "confidence --sens 90 --spec 95 --prev 5 --pop 100000 --sample 398 --reactors 90";
+    const json document = json::parse(RunCli(args + " --json").Out);
+    const double ratio = std::exp(90 * std::log(0.05 / 0.0925) + 308 * std::log(0.95 / 0.9075));
+    EXPECT_NEAR(document["bayes_factor"].get<double>() / ratio, 1.0, 1e-10);
+    const std::string warning = "the outcome is unlikely whether or not the population is free (below 1e-06 "
+                                "either way); the test's specificity may be wrong";
+    EXPECT_EQ(document["warning"], warning);
+    EXPECT_NE(RunCli(args).Out.find("Warning                       " + warning + "\n"), std::string::npos);
+    // A likely count has no warning.
+    EXPECT_TRUE(json::parse(RunCli(Herd + " --reactors 0 --json").Out)["warning"].is_null());
+}
+
+// A cut-point at n declares free whatever the survey finds: the note says it
+// adds no information, and the confidence stays at the discounted prior.
+TEST(CliConfidence, CutPointAtTheSampleSizeAddsNoInformation) {
+    for (const char* formula : {"exact", "approx", "binomial"}) {
+        const json document = json::parse(
+            RunCli("confidence --sens 90 --spec 95 --prev 5 --pop 1000 --sample 20 --cutpoint 20 --intro 0.1 "
+                   "--periods 2 --json --formula " + std::string(formula)).Out);
+        EXPECT_EQ(document["effect"], "unchanged") << formula;
+        EXPECT_EQ(document["note"], "the survey adds no information: its outcome is as likely in a free "
+                                    "population as in a diseased one");
+        EXPECT_EQ(document["periods"][0]["confidence"], document["periods"][0]["prior"]);
+        EXPECT_EQ(document["periods"][1]["confidence"], document["periods"][1]["prior"]);
+        EXPECT_EQ(document["equilibrium"], 0.0);
+    }
 }
 
 TEST(CliConfidence, CsvIsTheRowsOfThePeriodsInFull) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -51,6 +52,72 @@ TEST(ConfidenceOfDesign, NoReactorAndCutPointZeroAgree) {
                         1e-14);
         EXPECT_NEAR(declaredFree.Course.Equilibrium, noReactor.Course.Equilibrium, 1e-14);
     }
+}
+
+// A cut-point at n (the largest the design takes) declares every survey free: both likelihoods are
+// exactly 1, under every formula (the approximation's own sum of all counts
+// falls short of 1), the effect is "unchanged" and every period keeps its
+// discounted prior; with introductions the confidence drains to 0.
+TEST(ConfidenceOfDesign, CutPointAtTheSampleSizeAddsNoInformation) {
+    for (const FormulaChoice formula : {FormulaChoice::ModHyperExact, FormulaChoice::ModBinomApprox,
+                                        FormulaChoice::SimpleBinomial}) {
+        {
+            ConfidenceRequest request = SmallHerd();
+            request.Settings.Formula = formula;
+            request.Outcome = {OutcomeBasis::DeclaredFree, 20};
+            const ConfidenceAnswer answer = CalculateConfidence(request);
+            ASSERT_EQ(answer.Refusal, "");
+            EXPECT_EQ(answer.Likelihoods.IfFree, 1.0L);
+            EXPECT_EQ(answer.Likelihoods.IfDiseased, 1.0L);
+            EXPECT_EQ(answer.Course.Effect, SurveyEffect::Unchanged);
+            double prior = 0.5;
+            for (const ConfidencePeriod& period : answer.Course.Periods) {
+                EXPECT_NEAR(period.Prior, prior * 0.95, 1e-15);
+                EXPECT_EQ(period.Confidence, period.Prior);
+                prior = period.Confidence;
+            }
+            EXPECT_EQ(answer.Course.Equilibrium, 0.0);
+            EXPECT_EQ(answer.Course.ToTarget.Reach, TargetReach::Never);
+        }
+    }
+}
+
+// Declared free with both likelihoods far below the least double: 20000
+// units at 95% specificity, none allowed to react, give 0.95^20000 (about
+// 1e-446) when free and (1 - 0.01 x 0.9 - 0.99 x 0.05)^20000 when diseased
+// at 1%. The exact count of 0 gives the same, and neither is refused.
+TEST(ConfidenceOfDesign, DeclaredFreeBelowTheLeastDoubleAnswers) {
+    ConfidenceRequest request;
+    request.Typed = ConvertPercentages("90", "95", "1");
+    request.Population = 1000000;
+    request.SampleSize = 20000;
+    for (const OutcomeBasis basis : {OutcomeBasis::DeclaredFree, OutcomeBasis::ReactorCount}) {
+        request.Outcome = {basis, 0};
+        const ConfidenceAnswer answer = CalculateConfidence(request);
+        ASSERT_EQ(answer.Refusal, "");
+        EXPECT_NEAR(std::log(answer.Likelihoods.IfFree) / (20000 * std::log(0.95L)), 1.0L, 1e-14L);
+        EXPECT_NEAR(std::log(answer.Likelihoods.IfDiseased) / (20000 * std::log(1.0L - 0.009L - 0.0495L)), 1.0L,
+                    1e-14L);
+        EXPECT_EQ(answer.Course.Effect, SurveyEffect::Raised);
+        EXPECT_EQ(answer.Course.Periods[0].Confidence, 1.0);
+    }
+    // Three reactors allowed: the sum of the terms of 0..3, written out.
+    request.Outcome = {OutcomeBasis::DeclaredFree, 3};
+    const ConfidenceAnswer answer = CalculateConfidence(request);
+    ASSERT_EQ(answer.Refusal, "");
+    const auto lowerTail = [](long double p) {
+        long double sum = 0.0L, term = std::pow(1.0L - p, 20000.0L);
+        for (int x = 0; x <= 3; ++x) {
+            sum += term;
+            term = term * (20000 - x) / (x + 1) * p / (1.0L - p);
+        }
+        return sum;
+    };
+    // The test's proportions as the doubles typed 95, 90 and 1 become: Sp^20000
+    // feels the last bit of 0.95 to a relative 1e-12.
+    const long double se = 0.9, sp = 0.95, prev = 0.01;
+    EXPECT_NEAR(answer.Likelihoods.IfFree / lowerTail(1.0L - sp), 1.0L, 1e-14L);
+    EXPECT_NEAR(answer.Likelihoods.IfDiseased / lowerTail(prev * se + (1.0L - prev) * (1.0L - sp)), 1.0L, 1e-13L);
 }
 
 // The design's own figures, and a negative survey worth less than the
@@ -177,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                         r.Typed = ConvertPercentages("90", "0", "5");
                         Reactors(r, 1);
                     },
-                    "Floating point division by zero"},
+                    "Test Specificity: 0 cannot be used with this formula, which takes its logarithm (Floating "
+                    "point division by zero); type a value above 0"},
         // A perfectly specific test gives no reactor in a free population, and
         // 5 diseased units give at most 5.
         RefusalCase{"ImpossibleCount",

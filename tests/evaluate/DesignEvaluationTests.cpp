@@ -56,35 +56,31 @@ TEST(EvaluateDesign, EdgeDesigns) {
     EXPECT_NEAR(all.HerdSpecificity, 1.0, 1e-12);
 }
 
-// A cut-point of n takes every count: both sums are 1 (the approximation's
-// diseased sum only nearly). Rounding carries some of them a hair past it
-// (1.0000000000000009 for 10 units of 1000 at 5%), whose complements were
-// once printed as "-0.000000".
+// A cut-point of n takes every count: both sums are exactly 1 under every
+// formula (rounding once carried some a hair past it, 1.0000000000000009 for
+// 10 units of 1000 at 5%, and the approximation's diseased sum fell short).
+// One below n, every figure is still a probability.
 TEST(EvaluateDesign, EveryFigureIsAProbability) {
-    int sumsPastOne = 0;
     for (FormulaChoice formula :
          {FormulaChoice::ModHyperExact, FormulaChoice::ModBinomApprox, FormulaChoice::SimpleBinomial})
         for (int32_t n = 1; n <= 60; ++n) {
-            const bool exact = formula != FormulaChoice::ModBinomApprox;
             CalcSettings settings;
             settings.Formula = formula;
             settings.D = 50;  // 5% of 1000
             const DiseasedPopulation population{1000, 0.05, 0.9, 0.95, settings};
-            sumsPastOne += DiseasedUpTo(population, n, n) > 1.0;
-            sumsPastOne += DiseaseFreeUpTo(n, n, 0.9, 0.95) > 1.0;
-            const DesignFigures all = EvaluateDesign(population, n, n, {});
             SCOPED_TRACE(testing::Message() << "formula " << static_cast<int>(formula) << ", n " << n);
+            const DesignFigures all = EvaluateDesign(population, n, n, {});
+            EXPECT_EQ(all.TypeIError, 1.0);
+            EXPECT_EQ(all.HerdSensitivity, 0.0);
+            EXPECT_EQ(all.HerdSpecificity, 1.0);
+            EXPECT_EQ(all.TypeIIError, 0.0);
+            const DesignFigures below = EvaluateDesign(population, n, n - 1, {});
             for (const double figure :
-                 {all.TypeIError, all.HerdSensitivity, all.HerdSpecificity, all.TypeIIError}) {
+                 {below.TypeIError, below.HerdSensitivity, below.HerdSpecificity, below.TypeIIError}) {
                 EXPECT_GE(figure, 0.0);
                 EXPECT_LE(figure, 1.0);
             }
-            if (exact) {
-                EXPECT_NEAR(all.TypeIError, 1.0, 1e-12);
-            }
-            EXPECT_NEAR(all.HerdSpecificity, 1.0, 1e-12);
         }
-    EXPECT_GT(sumsPastOne, 0);  // the fixture reaches the sums that need the clamp
 }
 
 TEST(EvaluateTable, RowsInOrderWithoutCutPointsAboveTheSampleSize) {

@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CurveTooMuchWork", "curve --sens 90 --spec 95 --pop 9999 --sample 9999 --cutpoint 5000 --prev 0:19",
                 "Prevalence: the curve takes more than 1000000000 terms to evaluate; fewer prevalences or a smaller design"},
         Refusal{"CurveEngineError", "curve --sens 90 --spec 0 --pop 500 --sample 50 --cutpoint 1 --prev 0:10",
-                "prevalence 0%: Floating point division by zero"}),
+                "prevalence 0%: Test Specificity: 0 cannot be used with this formula, which takes its logarithm "
+                "(Floating point division by zero); type a value above 0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CliUsage, ErrorsExitWithTwo) {

@@ -144,28 +144,22 @@ std::optional<std::string> ErrorOf(Evaluate&& evaluate) {
     return std::nullopt;
 }
 
-// At n = 10000 the disease-free binomial with 10% false positives underflows
-// from about 7330 reactors on: designs below keep their figures, the others
-// raise what the design alone raises, and the table names the first of them.
-TEST(SharedTable, AnEngineErrorEndsTheDesignsItWouldEndAlone) {
+// At n = 10000 the disease-free binomial with 10% false positives falls
+// below the extended range from about 7330 reactors on: those terms add 0,
+// the sums are 1 to within their rounding, and the sweep gives every design's figures
+// as the design alone does.
+TEST(SharedTable, TermsBelowTheRangeAddNothing) {
     const DiseasedPopulation population = Population(100000, 0.05, 0.9, 0.9, Exact);
     const ErrorLevels levels;
     const int32_t n = 10000;
     DesignSweep sweep(population, n, 7360, levels);
-    std::optional<int32_t> firstFailing;
     for (int32_t c = 7300; c <= 7360; ++c) {
         SCOPED_TRACE(c);
-        const std::optional<std::string> alone = ErrorOf([&] { EvaluateDesign(population, n, c, levels); });
-        EXPECT_EQ(ErrorOf([&] { sweep.Evaluate(c); }), alone);
-        if (!alone) ExpectSameFigures(sweep.Evaluate(c), EvaluateDesign(population, n, c, levels));
-        if (alone && !firstFailing) firstFailing = c;
+        EXPECT_EQ(ErrorOf([&] { EvaluateDesign(population, n, c, levels); }), std::nullopt);
+        ExpectSameFigures(sweep.Evaluate(c), EvaluateDesign(population, n, c, levels));
+        EXPECT_NEAR(sweep.Evaluate(c).HerdSpecificity, 1.0, 1e-12);
     }
-    ASSERT_TRUE(firstFailing.has_value());
-    ASSERT_GT(*firstFailing, 7300);
-    const std::optional<std::string> tableError =
-        ErrorOf([&] { EvaluateTable(population, {n, n, 1}, {7300, 7360, 1}, levels); });
-    EXPECT_EQ(tableError, "sample size 10000, cut-point " + std::to_string(*firstFailing) + ": " +
-                              *ErrorOf([&] { EvaluateDesign(population, n, *firstFailing, levels); }));
+    EXPECT_EQ(ErrorOf([&] { EvaluateTable(population, {n, n, 1}, {7300, 7360, 1}, levels); }), std::nullopt);
 }
 
 TEST(DesignSweep, CutPointsInAnyOrder) {
@@ -233,9 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"BinomialOptionFinite", Population(500, 0, 0.9, 0.85, Binomial), 300, {40, 60}, "0:30:1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A design whose curve meets an engine error ends there as it would alone;
-// the designs it shares its sums with go on.
-TEST(SharedCurves, AnEngineErrorEndsOnlyTheCurvesItWouldEndAlone) {
+// Curves that share their sums give what each gives alone, the one whose
+// terms fall below the extended range (c = 7360 of 10000 at 10% false
+// positives) too: those terms add 0, and no curve ends.
+TEST(SharedCurves, EachCurveIsTheCurveAloneWhereTermsFallBelowTheRange) {
     const DiseasedPopulation test = Population(100000, 0, 0.9, 0.9, Exact);
     const std::vector<PrevalencePoint> points = Prevalences("0:1:0.5");
     const std::vector<int32_t> cutpoints = {100, 7360, 200};
@@ -253,7 +248,7 @@ TEST(SharedCurves, AnEngineErrorEndsOnlyTheCurvesItWouldEndAlone) {
         for (std::size_t j = 0; j < alone.size(); ++j)
             EXPECT_EQ(curves[i].Points[j].PDeclaredFree, alone[j].PDeclaredFree);
     }
-    EXPECT_EQ(curves[1].Failure.rfind("prevalence 0%: ", 0), 0u) << curves[1].Failure;
+    for (const OperatingCurve& curve : curves) EXPECT_EQ(curve.Failure, "");
 }
 
 TEST(SharedCurves, StopEndsTheCurvesBeforeTheNextPrevalence) {

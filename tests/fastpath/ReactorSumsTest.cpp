@@ -21,13 +21,26 @@ using FastPathTest::RelativeDifference;
 using FastPathTest::Tolerance;
 
 // The sums as they were formed before the one-pass methods: one engine call
-// per reactor count, each added in extended precision and stored as a double.
+// per reactor count, each added in extended precision and stored as a double;
+// a probability below the extended range adds 0.
 double AddTerm(double sum, long double term) { return static_cast<double>(static_cast<long double>(sum) + term); }
+
+template <typename Term>
+long double ZeroBelowTheRange(Term&& term) {
+    try {
+        return term();
+    } catch (const SurveyStats::EUnderflow&) {
+        return 0.0L;
+    }
+}
 
 double DiseasedUpToTermByTerm(const DiseasedPopulation& p, int32_t m, int32_t c, double& running) {
     running = 0.0;
     for (int64_t x = 0; x <= c; ++x)
-        running = AddTerm(running, GetProb(p.PopSize, static_cast<int32_t>(x), p.Prev, m, p.Sens, p.Spec, p.Settings));
+        running = AddTerm(running, ZeroBelowTheRange([&] {
+                              return GetProb(p.PopSize, static_cast<int32_t>(x), p.Prev, m, p.Sens, p.Spec,
+                                             p.Settings);
+                          }));
     return running;
 }
 
@@ -71,6 +84,24 @@ void ExpectSameDiseasedSum(const DiseasedCase& k) {
     }
 }
 
+// A cut-point at or above n takes every count: exactly 1, under every
+// formula, without a term formed (a survey of no units once divided by 0).
+TEST(ReactorSums, EveryCountTakenIsOne) {
+    const struct {
+        DiseasedPopulation population;
+        int32_t m, c;
+    } cases[] = {{Population(100, 0.1, 0.9, 0.9, FormulaChoice::ModBinomApprox, 10), 0, 0},
+                 {Population(100, 0.1, 0.9, 0.9, FormulaChoice::ModBinomApprox, 10), 20, 20},
+                 {Population(300, 0.1, 0.9, 0.8, FormulaChoice::ModHyperExact, 30), 20, 25},
+                 {Population(1000000, 0.5, 0.9, 0.95, FormulaChoice::SimpleBinomial, 500000), 100000, 100000}};
+    for (const auto& k : cases) {
+        double running = -1.0;
+        EXPECT_EQ(DiseasedUpTo(k.population, k.m, k.c, {}, &running), 1.0) << k.m << " " << k.c;
+        EXPECT_EQ(running, 1.0);
+        EXPECT_EQ(DiseaseFreeUpTo(k.m, k.c, k.population.Sens, k.population.Spec), 1.0) << k.m << " " << k.c;
+    }
+}
+
 TEST(ReactorSums, DiseasedSumsAgreeUnderEveryRuleOfProbabilitySelection) {
     const auto exact = FormulaChoice::ModHyperExact;
     const auto approx = FormulaChoice::ModBinomApprox;
@@ -108,7 +139,6 @@ TEST(ReactorSums, DiseasedSumsRaiseTheSameErrorsWithTheSamePartialSums) {
         {"exact, sensitivity 0: ln 0", Population(100, 0.1, 0.0, 0.9, exact, 10), 20, 5},
         {"exact, specificity 1.5: ln of a negative", Population(100, 0.1, 0.9, 1.5, exact, 10), 20, 5},
         {"exact, 8001 false negatives at least: underflow", Population(9999, 0.9, 0.99, 0.95, exact, 9000), 9000, 3},
-        {"approximation, n = 0: integer division by 0", Population(100, 0.1, 0.9, 0.9, approx, 10), 0, 0},
         {"approximation, n > N: division by 0", Population(100, 0.1, 0.9, 0.9, approx, 10), 101, 3},
         {"binomial, 0.893^120000 underflows", Population(1000000, 0.01, 0.8, 0.9, binomial, 10000), 120000, 5},
         {"binomial, specificity 0 at prevalence 0", Population(100, 0.0, 0.9, 0.0, binomial, 0), 20, 3},
@@ -187,7 +217,9 @@ TEST(ReactorSums, DiseaseFreeSumsAgreeAndFailAtTheSameTerm) {
         const std::string referenceError = ErrorOf([&] {
             referenceRunning = 0.0;
             for (int32_t i = 0; i < k.x; ++i)
-                referenceRunning = AddTerm(referenceRunning, SurveyStats::BinomProb(i, k.n, 0.0, 0.9, k.spec));
+                referenceRunning = AddTerm(referenceRunning, ZeroBelowTheRange([&] {
+                                               return SurveyStats::BinomProb(i, k.n, 0.0, 0.9, k.spec);
+                                           }));
         });
         EXPECT_EQ(fastError, referenceError);
         EXPECT_LE(RelativeDifference(fastRunning, referenceRunning), Tolerance);

@@ -55,6 +55,15 @@ bool Close(double value, long double reference) {
 
 QString Fixed6(long double value) { return QString::number(double(value), 'f', 6); }
 
+// Six decimals, or the size of a figure that six decimals would show as 0 or
+// 1 without it being so: "3.54e-07", "1 - 3.54e-07".
+QString Shown(long double value) {
+    const QString fixed = Fixed6(value);
+    if (fixed == "0.000000" && value != 0) return QString::number(double(value), 'g', 3);
+    if (fixed == "1.000000" && value != 1) return "1 - " + QString::number(double(1 - value), 'g', 3);
+    return fixed;
+}
+
 // One period of a survey of herd-level sensitivity seH and specificity spH.
 long double Posterior(long double prior, long double seH, long double spH) {
     return prior * spH / (prior * spH + (1.0L - prior) * (1.0L - seH));
@@ -154,7 +163,7 @@ class ConfidenceTabTest : public QObject {
         for (int i = 0; i < points.size(); ++i) {
             const Absentia::ConfidencePeriod& p = answer.Course.Periods[std::size_t(i)];
             QCOMPARE(points[i], QPointF(p.Period, p.Confidence));
-            QCOMPARE(Row(i), (QStringList{QString::number(p.Period), Fixed6(p.Prior), Fixed6(p.Confidence)}));
+            QCOMPARE(Row(i), (QStringList{QString::number(p.Period), Shown(p.Prior), Shown(p.Confidence)}));
         }
     }
 
@@ -284,7 +293,7 @@ private slots:
         for (int row = 0; row < 10; ++row) {
             const long double prior = confidence * keep;
             confidence = prior / (1.0L - (1.0L - prior) * seH);
-            QCOMPARE(Row(row), (QStringList{QString::number(row + 1), Fixed6(prior), Fixed6(confidence)}));
+            QCOMPARE(Row(row), (QStringList{QString::number(row + 1), Shown(prior), Shown(confidence)}));
             QVERIFY(Close(points[row].y(), confidence));
         }
         if (!checkValue.isEmpty()) QCOMPARE(Row(0)[2], checkValue);
@@ -308,7 +317,7 @@ private slots:
             if (toTarget == 0 && confidence >= 0.95L) toTarget = period;
         }
         QVERIFY(toTarget > 0);
-        QCOMPARE(Chart()->MarkTexts(), (QStringList{"target 0.95", "equilibrium " + Fixed6(confidence)}));
+        QCOMPARE(Chart()->MarkTexts(), (QStringList{"target 0.95", "equilibrium " + Shown(confidence)}));
         const QList<QLineSeries*> marks = Chart()->MarkSeries();
         QCOMPARE(marks.size(), 2);
         QCOMPARE(marks[0]->at(0).y(), 0.95);

@@ -154,14 +154,19 @@ private slots:
             const QJsonObject c = classes[row].toObject();
             QCOMPARE(Cell(Results(), row, 0), QString::number(c["size"].toInt()));
             QCOMPARE(Cell(Results(), row, 1), QString::number(c["count"].toInt()));
-            QCOMPARE(Cell(Results(), row, 2), QString::number(c["sample_size"].toInt()));
-            QCOMPARE(Cell(Results(), row, 3), QString::number(c["cutpoint"].toInt()));
-            QCOMPARE(Cell(Results(), row, 4), QString::number(c["herd_sensitivity"].toDouble(), 'f', 6));
-            QCOMPARE(Cell(Results(), row, 5), QString::number(c["herd_specificity"].toDouble(), 'f', 6));
+            QCOMPARE(Cell(Results(), row, 2), QString::number(c["diseased"].toInt()));
+            QCOMPARE(Cell(Results(), row, 3), QString::number(c["sample_size"].toInt()));
+            QCOMPARE(Cell(Results(), row, 4), QString::number(c["cutpoint"].toInt()));
+            QCOMPARE(Cell(Results(), row, 5), QString::number(c["herd_sensitivity"].toDouble(), 'f', 6));
+            QCOMPARE(Cell(Results(), row, 6), QString::number(c["herd_specificity"].toDouble(), 'f', 6));
         }
-        QCOMPARE(FigureOf("Herds to sample"), QString::number(cli["herds_to_sample"].toInt()));
-        QCOMPARE(FigureOf("Herd cut-point"), QString::number(cli["herd_cutpoint"].toInt()));
-        QCOMPARE(FigureOf("Region sensitivity"), QString::number(cli["region_sensitivity"].toDouble(), 'f', 6));
+        QCOMPARE(FigureOf("Diseased herds"), QString::number(cli["diseased_herds"].toInt()));
+        QCOMPARE(FigureOf("Herds to sample m"), QString::number(cli["herds_to_sample"].toInt()));
+        QCOMPARE(FigureOf("Herd cut-point k"), QString::number(cli["herd_cutpoint"].toInt()));
+        QCOMPARE(FigureOf("Region sensitivity (at least)"),
+                 QString::number(cli["region_sensitivity"].toDouble(), 'f', 6));
+        QCOMPARE(FigureOf("Expected region specificity with the classes' mix"),
+                 QString::number(cli["expected_region_specificity"].toDouble(), 'f', 6));
         QCOMPARE(FigureOf("Expected animals tested"), QString::number(cli["expected_animals"].toDouble(), 'f', 1));
 
         QApplication::clipboard()->clear();
@@ -172,7 +177,7 @@ private slots:
     }
 
     // One line a class: its own figures as the command line's JSON has them,
-    // then the region's repeated.
+    // then the region's repeated (and the inputs and rules after them).
     void csvHasARowPerClass() {
         SearchAndOpen();
         TypeReadmeRegion();
@@ -183,16 +188,15 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], "size,count,sample_size,cutpoint,herd_sensitivity,herd_specificity,herds_to_sample,"
-                           "herd_cutpoint,region_sensitivity,region_specificity,expected_region_sensitivity,"
-                           "expected_animals");
+        const QStringList keys{"size", "count", "diseased", "sample_size", "cutpoint", "herd_sensitivity",
+                               "herd_specificity"};
+        const QStringList regionKeys{"herds", "diseased_herds", "herds_to_sample", "herd_cutpoint",
+                                     "region_sensitivity", "region_specificity", "expected_region_sensitivity",
+                                     "expected_region_specificity", "expected_animals"};
+        QVERIFY(lines[0].startsWith(keys.join(",") + "," + regionKeys.join(",") + ",within_prev_percent,"));
         const QJsonObject cli = CliJson();
-        const QStringList keys{"size", "count", "sample_size", "cutpoint", "herd_sensitivity", "herd_specificity"};
-        const QStringList regionKeys{"herds_to_sample", "herd_cutpoint", "region_sensitivity",
-                                     "region_specificity", "expected_region_sensitivity", "expected_animals"};
         for (int row = 0; row < 2; ++row) {
             const QStringList fields = lines[row + 1].split(',');
-            QCOMPARE(fields.size(), keys.size() + regionKeys.size());
             const QJsonObject c = cli["classes"].toArray()[row].toObject();
             for (int i = 0; i < keys.size(); ++i) QCOMPARE(fields[i].toDouble(), c[keys[i]].toDouble());
             for (int i = 0; i < regionKeys.size(); ++i)
@@ -203,9 +207,10 @@ private slots:
     void printsTheInputsAndTheFigures() {
         SearchAndOpen();
         TypeReadmeRegion();
+        // The region's text echoes its inputs; the report is that text under its title.
         const QString printed = Tab()->Output->PrintedText();
-        QVERIFY2(printed.startsWith("Region design\n\nInputs\nTest sensitivity (%)"), qPrintable(printed));
-        QVERIFY(printed.contains("Herd classes (size:herds)             40:50,200:300\n"));
+        QVERIFY2(printed.startsWith("Region design\n\n"), qPrintable(printed));
+        QVERIFY(printed.contains("Test sensitivity (%)"));
         QVERIFY(printed.endsWith(Cli(RegionArguments()).Out));
         QTemporaryDir dir;
         QPrinter printer;
@@ -279,7 +284,7 @@ private slots:
         // The blank row is not a class for the command line either.
         Classes()->removeRow(2);
         WaitForFigures();
-        QCOMPARE(FigureOf("Herds to sample"), QString::number(CliJson()["herds_to_sample"].toInt()));
+        QCOMPARE(FigureOf("Herds to sample m"), QString::number(CliJson()["herds_to_sample"].toInt()));
     }
 
     // The Paste button and Ctrl+V in the table both take the clipboard, from
@@ -313,7 +318,7 @@ private slots:
         QCOMPARE(Status(), "Across the 350 herds: Unable to achieve required accuracy by sampling every unit");
         QVERIFY(stopped.Out.endsWith(Status() + "\n"));
         QCOMPARE(Results()->rowCount(), 2);
-        QCOMPARE(FigureOf("Herds to sample"), "(none)");
+        QCOMPARE(FigureOf("Herds to sample m"), "(none)");
         QApplication::clipboard()->clear();
         QTest::mouseClick(Explorer<QPushButton>("CopyRegionButton"), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), stopped.Out);
@@ -333,11 +338,11 @@ private slots:
     void followsTheExplorersTest() {
         SearchAndOpen();
         TypeReadmeRegion();
-        const QString before = FigureOf("Herds to sample");
+        const QString before = FigureOf("Herds to sample m");
         Type("SpecEdit", "99.5");
         QCOMPARE(Text("SpecEdit"), "99.5");
-        QCOMPARE(FigureOf("Herds to sample"), QString::number(CliJson()["herds_to_sample"].toInt()));
-        QVERIFY(FigureOf("Herds to sample") != before);
+        QCOMPARE(FigureOf("Herds to sample m"), QString::number(CliJson()["herds_to_sample"].toInt()));
+        QVERIFY(FigureOf("Herds to sample m") != before);
     }
 
     void helpOpensTheRegionTopic() {

@@ -231,7 +231,10 @@ TEST(SampleSizeHandler, ZeroSpecificityFailsOnTheFirstProbability) {
     CalcButtonClick(form, state);
     ASSERT_EQ(form.Messages.size(), 1u);
     EXPECT_EQ(form.Messages[0].Text, "Invalid input");
-    EXPECT_EQ(form.Messages[0].Detail, SurveyStats::EZeroDivide().what());
+    // The window keeps its error box; the detail names the field.
+    EXPECT_EQ(form.Messages[0].Detail,
+              "Test Specificity: 0 cannot be used with this formula, which takes its logarithm (" +
+                  std::string(SurveyStats::EZeroDivide().what()) + "); type a value above 0");
     EXPECT_TRUE(form.Lines.empty());
     EXPECT_FALSE(form.Stored.has_value());
 }

@@ -149,7 +149,8 @@ TEST_F(AnalysisHandler, NumberOfDiseasedUnitsComesFromItsField) {
 TEST_F(AnalysisHandler, FailureIsInvalidInputWithTheReason) {
     form.FillAnalysisTab("90", "0", "5", 100000, 50, 1);
     Analyse();
-    ExpectRefused(SurveyStats::EZeroDivide().what());
+    ExpectRefused("Test Specificity: 0 cannot be used with this formula, which takes its logarithm (" +
+                  std::string(SurveyStats::EZeroDivide().what()) + "); type a value above 0");
     EXPECT_EQ(state.PopSize, 100000);
     EXPECT_EQ(state.SamSize, 50);
     EXPECT_EQ(state.NumReactors, 1);

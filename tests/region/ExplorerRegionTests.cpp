@@ -131,18 +131,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"Nothing", "", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(RegionTabPrintout, StartsWithTheInputs) {
-    EXPECT_EQ(RegionInputsText(RegionRequestOf(TheTest(), TwoClasses())),
-              "Test sensitivity (%)                  90\n"
-              "Test specificity (%)                  99\n"
-              "Herd classes (size:herds)             40:50,200:300\n"
-              "Within-herd design prevalence PU (%)  20\n"
-              "Herd-level design prevalence PH (%)   5\n"
-              "Within herds: alpha, beta             0.05, 0.01\n"
-              "Region: alpha, beta                   0.05, 0.05\n"
-              "Maximum sample size                   2000\n"
-              "Infinite population threshold         5000\n");
-}
-
 }  // namespace
 }  // namespace AbsentiaTest

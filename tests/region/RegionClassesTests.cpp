@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClassesCase{"EmptyCount", "40:", {}, "Herd classes: class 1, \"40:\", is not SIZE:COUNT in decimal digits"},
         ClassesCase{"NoColon", "40", {}, "Herd classes: class 1, \"40\", is not SIZE:COUNT in decimal digits"},
         ClassesCase{"ThreeParts", "40:50:1", {}, "Herd classes: class 1, \"40:50:1\", is not SIZE:COUNT in decimal digits"},
-        ClassesCase{"Blank", "40:50, 200:300", {}, "Herd classes: class 2, \" 200:300\", is not SIZE:COUNT in decimal digits"},
+        // Blanks after a comma, as a list is written in prose; none elsewhere.
+        ClassesCase{"BlanksAfterCommas", "40:50,  200:300, 1:2", {{40, 50}, {200, 300}, {1, 2}}, ""},
+        ClassesCase{"BlankBeforeComma", "40:50 ,200:300", {}, "Herd classes: class 1, \"40:50 \", is not SIZE:COUNT in decimal digits"},
+        ClassesCase{"BlankInside", "40:50, 200: 300", {}, "Herd classes: class 2, \"200: 300\", is not SIZE:COUNT in decimal digits"},
+        ClassesCase{"LeadingBlank", " 40:50", {}, "Herd classes: class 1, \" 40:50\", is not SIZE:COUNT in decimal digits"},
         // Read as every typed whole number: an optional sign, then decimal digits.
         ClassesCase{"Sign", "+40:+50", {{40, 50}}, ""},
         ClassesCase{"Negative", "40:-5", {}, "Herd classes: class 1, \"40:-5\", has a number of herds below 1"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -51,19 +52,43 @@ TEST(CliRegion, ClassesAreTheSingleHerdCommands) {
                                                    region["classes"][1]["herd_specificity"].get<double>()));
 }
 
-// sample-size on the 350 herds with the herd test typed to 17 digits, which
-// converts back to the region's proportions or to their neighbours.
-TEST(CliRegion, HerdLevelIsSampleSizeOnTheHerds) {
+// The count-weighted mean of a figure of the classes.
+double MeanOf(const json& region, const char* key) {
+    double sum = 0.0;
+    int herds = 0;
+    for (const json& c : region["classes"]) {
+        sum += c["count"].get<int>() * c[key].get<double>();
+        herds += c["count"].get<int>();
+    }
+    return sum / herds;
+}
+
+// evaluate on the 350 herds (18 diseased) at the region's m and k, with the
+// herd test typed to 17 digits, which converts back to the region's
+// proportions or to their neighbours: the diseased region's herds as the
+// least sensitive class and, those not diseased, the most specific; the free
+// region's as the least specific; the expected figures with the means.
+TEST(CliRegion, HerdLevelIsEvaluateOnTheHerds) {
     const json region = JsonOf(Region);
-    const json herds = JsonOf("sample-size --sens " + Percent(region["herd_sensitivity"]) + " --spec " +
-                              Percent(region["herd_specificity"]) + " --prev 5 --pop 350")["result"];
-    EXPECT_EQ(region["herds_to_sample"], herds["sample_size"]);
-    EXPECT_EQ(region["herd_cutpoint"], herds["cutpoint"]);
-    EXPECT_NEAR(region["region_sensitivity"].get<double>(), herds["herd_sensitivity"].get<double>(), 1e-13);
-    const json design = JsonOf("evaluate --sens " + Percent(region["herd_sensitivity"]) + " --spec " +
-                               Percent(region["herd_specificity"]) + " --prev 5 --pop 350 --sample " +
-                               herds["sample_size"].dump() + " --cutpoint " + herds["cutpoint"].dump());
-    EXPECT_NEAR(region["region_specificity"].get<double>(), design["herd_specificity"].get<double>(), 1e-13);
+    EXPECT_EQ(region["herds"], 350);
+    EXPECT_EQ(region["diseased_herds"], 18);
+    EXPECT_EQ(region["herd_specificity_largest"], std::max(region["classes"][0]["herd_specificity"].get<double>(),
+                                                           region["classes"][1]["herd_specificity"].get<double>()));
+    const auto evaluated = [&](double sens, double spec) {
+        return JsonOf("evaluate --sens " + Percent(sens) + " --spec " + Percent(spec) +
+                      " --prev 5 --pop 350 --sample " + region["herds_to_sample"].dump() + " --cutpoint " +
+                      region["herd_cutpoint"].dump());
+    };
+    const double se = region["herd_sensitivity"].get<double>();
+    const json detection = evaluated(se, region["herd_specificity_largest"].get<double>());
+    const json freedom = evaluated(se, region["herd_specificity"].get<double>());
+    EXPECT_NEAR(region["region_sensitivity"].get<double>(), detection["herd_sensitivity"].get<double>(), 1e-13);
+    EXPECT_NEAR(region["region_specificity"].get<double>(), freedom["herd_specificity"].get<double>(), 1e-13);
+    // The least specific herds would have made detection look easier.
+    EXPECT_LT(region["region_sensitivity"].get<double>(), freedom["herd_sensitivity"].get<double>());
+    const json mix = evaluated(MeanOf(region, "herd_sensitivity"), MeanOf(region, "herd_specificity"));
+    EXPECT_NEAR(region["expected_region_sensitivity"].get<double>(), mix["herd_sensitivity"].get<double>(), 1e-13);
+    EXPECT_NEAR(region["expected_region_specificity"].get<double>(), mix["herd_specificity"].get<double>(), 1e-13);
 
     // m x (50 x n1 + 300 x n2) / 350
     const json& c = region["classes"];
@@ -80,39 +105,79 @@ TEST(CliRegion, JsonHasTheKeysInOrder) {
     std::vector<std::string> keys, classKeys;
     for (const auto& [key, value] : document.items()) keys.push_back(key);
     for (const auto& [key, value] : document["classes"][0].items()) classKeys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"herds_to_sample", "herd_cutpoint", "classes", "herd_sensitivity",
-                                              "herd_specificity", "region_sensitivity", "region_specificity",
-                                              "expected_region_sensitivity", "expected_animals", "message"}));
-    EXPECT_EQ(classKeys, (std::vector<std::string>{"size", "count", "sample_size", "cutpoint", "herd_sensitivity",
-                                                   "herd_specificity"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "inputs", "herd_rule", "region_rule", "herds", "diseased_herds", "herds_to_sample",
+                        "herd_cutpoint", "classes", "herd_sensitivity", "herd_specificity",
+                        "herd_specificity_largest", "region_sensitivity", "region_specificity",
+                        "expected_region_sensitivity", "expected_region_specificity", "expected_animals",
+                        "message"}));
+    EXPECT_EQ(classKeys, (std::vector<std::string>{"size", "count", "diseased", "sample_size", "cutpoint",
+                                                   "herd_sensitivity", "herd_specificity"}));
+    const nlohmann::ordered_json& inputs = document["inputs"];
+    EXPECT_EQ(inputs, nlohmann::ordered_json::parse(
+                          R"({"sensitivity_percent":90,"specificity_percent":99,"within_prev_percent":20,)"
+                          R"("herd_prev_percent":5,"herd_alpha":0.05,"herd_beta":0.01,"alpha":0.05,"beta":0.05,)"
+                          R"("formula":"Modified Hypergeometric Exact","threshold":10000,"max_sample":3200})"));
+    EXPECT_EQ(document["herd_rule"], "A herd is positive when more than cs of its ns animals react");
+    EXPECT_EQ(document["region_rule"], "The region is declared free when k or fewer of the m herds sampled are positive");
 }
 
-// The text shows what the JSON holds, to 6 decimals.
-TEST(CliRegion, TextIsTheClassTableThenTheFigures) {
+// The text shows the inputs, then what the JSON holds, to 6 decimals, with
+// the rules in words.
+TEST(CliRegion, TextIsTheInputsTheClassTableThenTheFigures) {
     const CliRun run = RunCli(Region);
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 14u) << run.Out;
-    EXPECT_EQ(lines[0], "herd size  herds   n  c  herd sensitivity  herd specificity");
+    ASSERT_EQ(lines.size(), 29u) << run.Out;
+    // Every label padded to the longest, "Expected region sensitivity with the classes' mix".
+    const auto labelled = [](const std::string& label, const std::string& value) {
+        return label + std::string(51 - label.size(), ' ') + value;
+    };
+    EXPECT_EQ(lines[3], labelled("Within-herd design prevalence PU (%)", "20"));
+    EXPECT_EQ(lines[4], labelled("Herd-level design prevalence PH (%)", "5"));
+    EXPECT_EQ(lines[5], labelled("Within herds: alpha, beta", "0.05, 0.01"));
+    EXPECT_EQ(lines[6], labelled("Region: alpha, beta", "0.05, 0.05"));
+    EXPECT_EQ(lines[7], labelled("Formula", "Modified Hypergeometric Exact"));
+    EXPECT_EQ(lines[8], labelled("Infinite population threshold", "10000"));
+    EXPECT_EQ(lines[10], "herd size  herds  diseased  ns  cs  herd sensitivity  herd specificity");
     const json region = JsonOf(Region);
     char expected[200];
     for (int i = 0; i < 2; ++i) {
         const json& c = region["classes"][i];
-        std::snprintf(expected, sizeof expected, "%9d  %5d  %2d  %d  %16.6f  %16.6f", c["size"].get<int>(),
-                      c["count"].get<int>(), c["sample_size"].get<int>(), c["cutpoint"].get<int>(),
-                      c["herd_sensitivity"].get<double>(), c["herd_specificity"].get<double>());
-        EXPECT_EQ(lines[1 + i], expected);
+        std::snprintf(expected, sizeof expected, "%9d  %5d  %8d  %2d  %2d  %16.6f  %16.6f", c["size"].get<int>(),
+                      c["count"].get<int>(), c["diseased"].get<int>(), c["sample_size"].get<int>(),
+                      c["cutpoint"].get<int>(), c["herd_sensitivity"].get<double>(),
+                      c["herd_specificity"].get<double>());
+        EXPECT_EQ(lines[11 + i], expected);
     }
-    std::snprintf(expected, sizeof expected, "Herds to sample              %d", region["herds_to_sample"].get<int>());
-    EXPECT_EQ(lines[6], expected);
-    std::snprintf(expected, sizeof expected, "Region sensitivity           %.6f",
-                  region["region_sensitivity"].get<double>());
-    EXPECT_EQ(lines[8], expected);
-    std::snprintf(expected, sizeof expected, "Expected animals tested      %.1f", region["expected_animals"].get<double>());
-    EXPECT_EQ(lines[11], expected);
-    EXPECT_EQ(lines[12], "Formula within herds         Hypergeometric Exact Probability");
-    EXPECT_EQ(lines[13], "Formula across herds         Hypergeometric Exact Probability");
+    const auto figure = [](double value) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.6f", value);
+        return std::string(text);
+    };
+    EXPECT_EQ(lines[13], labelled("Herd rule", "A herd is positive when more than cs of its ns animals react"));
+    EXPECT_EQ(lines[18], labelled("Diseased herds", "18"));
+    EXPECT_EQ(lines[19], labelled("Herds to sample m", region["herds_to_sample"].dump()));
+    EXPECT_EQ(lines[20], labelled("Herd cut-point k", region["herd_cutpoint"].dump()));
+    EXPECT_EQ(lines[21], labelled("Region rule",
+                                  "The region is declared free when k or fewer of the m herds sampled are positive"));
+    EXPECT_EQ(lines[22], labelled("Region sensitivity (at least)", figure(region["region_sensitivity"])));
+    EXPECT_EQ(lines[23], labelled("Region specificity (at least)", figure(region["region_specificity"])));
+    EXPECT_EQ(lines[24], labelled("Expected region sensitivity with the classes' mix",
+                                  figure(region["expected_region_sensitivity"])));
+    EXPECT_EQ(lines[25], labelled("Expected region specificity with the classes' mix",
+                                  figure(region["expected_region_specificity"])));
+    std::snprintf(expected, sizeof expected, "%.1f", region["expected_animals"].get<double>());
+    EXPECT_EQ(lines[26], labelled("Expected animals tested", expected));
+    EXPECT_EQ(lines[27], labelled("Formula within herds", "Hypergeometric Exact Probability"));
+    EXPECT_EQ(lines[28], labelled("Formula across herds", "Hypergeometric Exact Probability"));
+}
+
+// Blanks after the commas of the class list, as a list is written in prose.
+TEST(CliRegion, ClassesWithBlanksAfterCommas) {
+    EXPECT_EQ(JsonOf("region" + TheTest + " --herds \"40:50, 200:300\" --within-prev 20 --herd-prev 5 --herd-beta 0.01"),
+              JsonOf(Region));
 }
 
 TEST(CliRegion, StopNamesTheClassAndExitsWithThree) {
@@ -124,9 +189,9 @@ TEST(CliRegion, StopNamesTheClassAndExitsWithThree) {
     const std::vector<std::string> lines = Lines(text.Out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), warning);
-    // The class searched before the stop.
-    EXPECT_EQ(lines[0].rfind("herd size  herds", 0), 0u) << text.Out;
-    EXPECT_EQ(lines[1].rfind("      200    300", 0), 0u) << text.Out;
+    // The class searched before the stop, below the ten lines of inputs.
+    EXPECT_EQ(lines[10].rfind("herd size  herds", 0), 0u) << text.Out;
+    EXPECT_EQ(lines[11].rfind("      200    300", 0), 0u) << text.Out;
 
     const CliRun run = RunCli(args + " --json");
     EXPECT_EQ(run.Status, 3);
@@ -135,8 +200,8 @@ TEST(CliRegion, StopNamesTheClassAndExitsWithThree) {
     EXPECT_EQ(document["classes"].size(), 1u);
     EXPECT_EQ(document["classes"][0]["size"], 200);
     for (const char* key : {"herds_to_sample", "herd_cutpoint", "herd_sensitivity", "herd_specificity",
-                            "region_sensitivity", "region_specificity", "expected_region_sensitivity",
-                            "expected_animals"})
+                            "herd_specificity_largest", "region_sensitivity", "region_specificity",
+                            "expected_region_sensitivity", "expected_region_specificity", "expected_animals"})
         EXPECT_TRUE(document[key].is_null()) << key;
 }
 

@@ -59,8 +59,8 @@ TEST_P(TwoClassRegion, EveryFigureIsTheSingleHerdSearchesItIsMadeOf) {
     EXPECT_EQ(answer.Herds, 350);
 
     // Each class: sample-size for a herd of that size, the design evaluated.
-    double smallestSe = 1.0, smallestSp = 1.0;
-    long double weightedSe = 0.0L, weightedAnimals = 0.0L;
+    double smallestSe = 1.0, smallestSp = 1.0, largestSp = 0.0;
+    long double weightedSe = 0.0L, weightedSp = 0.0L, weightedAnimals = 0.0L;
     for (const RegionClassDesign& d : answer.Classes) {
         const SearchRun single = SampleSizeWithinHerds(request, d.Class.Size);
         ASSERT_EQ(single.Outcome.Kind, OutcomeKind::Result);
@@ -75,20 +75,25 @@ TEST_P(TwoClassRegion, EveryFigureIsTheSingleHerdSearchesItIsMadeOf) {
         EXPECT_EQ(d.HerdSpecificity, figures.HerdSpecificity) << d.Class.Size;
         smallestSe = std::min(smallestSe, d.HerdSensitivity);
         smallestSp = std::min(smallestSp, d.HerdSpecificity);
+        largestSp = std::max(largestSp, d.HerdSpecificity);
         weightedSe += static_cast<long double>(d.Class.Count) * d.HerdSensitivity;
+        weightedSp += static_cast<long double>(d.Class.Count) * d.HerdSpecificity;
         weightedAnimals += static_cast<long double>(d.Class.Count) * d.SampleSize;
     }
     ASSERT_TRUE(answer.Herd.has_value());
     EXPECT_EQ(answer.Herd->Sensitivity, smallestSe);
     EXPECT_EQ(answer.Herd->Specificity, smallestSp);
+    EXPECT_EQ(answer.Herd->LargestSpecificity, largestSp);
 
     // Across the herds: sample-size with the herd test as proportions, 350
-    // herds, Round(350 x 5 / 100) = Round(17.5) = 18 diseased (halves to even).
+    // herds, Round(350 x 5 / 100) = Round(17.5) = 18 diseased (halves to even);
+    // the diseased region's herds tested with the largest specificity.
     SampleSizeInputs herdLevel;
     herdLevel.PopSize = 350;
     herdLevel.Prev = 0.05;
     herdLevel.Sens = smallestSe;
     herdLevel.Spec = smallestSp;
+    herdLevel.SpDiseased = largestSp;
     herdLevel.Settings.Formula = GetParam();
     herdLevel.Settings.D = 18;
     EXPECT_EQ(answer.DiseasedHerds, 18);
@@ -102,13 +107,17 @@ TEST_P(TwoClassRegion, EveryFigureIsTheSingleHerdSearchesItIsMadeOf) {
     const DesignFigures herdDesign = Evaluated(herdLevel, region.HerdsToSample, region.HerdCutpoint);
     EXPECT_EQ(region.Specificity, herdDesign.HerdSpecificity);
 
-    // The expected figures: the mean herd sensitivity weighted by the counts,
-    // and m x sum(counts / H x ns).
+    // The expected figures: the mean herd sensitivity and specificity
+    // weighted by the counts, and m x sum(counts / H x ns).
     herdLevel.Sens = static_cast<double>(weightedSe / 350);
+    herdLevel.Spec = static_cast<double>(weightedSp / 350);
+    herdLevel.SpDiseased.reset();
     EXPECT_GE(herdLevel.Sens, smallestSe);
-    EXPECT_NEAR(region.ExpectedSensitivity,
-                Evaluated(herdLevel, region.HerdsToSample, region.HerdCutpoint).HerdSensitivity, 1e-15);
+    const DesignFigures mix = Evaluated(herdLevel, region.HerdsToSample, region.HerdCutpoint);
+    EXPECT_NEAR(region.ExpectedSensitivity, mix.HerdSensitivity, 1e-15);
+    EXPECT_NEAR(region.ExpectedSpecificity, mix.HerdSpecificity, 1e-15);
     EXPECT_GE(region.ExpectedSensitivity, region.Sensitivity);
+    EXPECT_GE(region.ExpectedSpecificity, region.Specificity);
     const double meanAnimals = (50.0 / 350) * answer.Classes[0].SampleSize + (300.0 / 350) * answer.Classes[1].SampleSize;
     EXPECT_NEAR(region.ExpectedAnimals, region.HerdsToSample * meanAnimals, 1e-9);
     EXPECT_NEAR(region.ExpectedAnimals, static_cast<double>(region.HerdsToSample * weightedAnimals / 350), 1e-12);
@@ -168,7 +177,8 @@ TEST_P(RegionFiguresDirect, AgreeWithDirectSums) {
     EXPECT_EQ(answer.DiseasedHerds, k.DiseasedHerds);
 
     const long double se = 0.9L, sp = std::stold(k.Spec) / 100;
-    long double smallestSe = 1.0L, smallestSp = 1.0L, weightedSe = 0.0L, animals = 0.0L;
+    long double smallestSe = 1.0L, smallestSp = 1.0L, largestSp = 0.0L, weightedSe = 0.0L, weightedSp = 0.0L,
+                animals = 0.0L;
     for (const RegionClassDesign& d : answer.Classes) {
         const int N = d.Class.Size, D = N / 5, n = d.SampleSize;  // PU 20%
         const long double herdSe = 1.0L - ModHyperUpTo(d.Cutpoint, N, D, n, se, sp);
@@ -177,25 +187,35 @@ TEST_P(RegionFiguresDirect, AgreeWithDirectSums) {
         EXPECT_NEAR(d.HerdSpecificity, herdSp, 1e-13) << N;
         smallestSe = std::min(smallestSe, herdSe);
         smallestSp = std::min(smallestSp, herdSp);
+        largestSp = std::max(largestSp, herdSp);
         weightedSe += d.Class.Count * herdSe;
+        weightedSp += d.Class.Count * herdSp;
         animals += static_cast<long double>(d.Class.Count) * n;
     }
     ASSERT_TRUE(answer.Herd.has_value());
     EXPECT_NEAR(answer.Herd->Sensitivity, smallestSe, 1e-13);
     EXPECT_NEAR(answer.Herd->Specificity, smallestSp, 1e-13);
+    EXPECT_NEAR(answer.Herd->LargestSpecificity, largestSp, 1e-13);
 
     ASSERT_TRUE(answer.Region.has_value());
     const RegionFigures& r = *answer.Region;
     const int m = r.HerdsToSample, c = r.HerdCutpoint;
     const long double herdPrev = std::stold(k.HerdPrev) / 100;
-    const auto typeI = [&](long double herdSe) {
-        if (k.Herds < 10000) return ModHyperUpTo(c, k.Herds, k.DiseasedHerds, m, herdSe, smallestSp);
+    const auto typeI = [&](long double herdSe, long double herdSp) {
+        if (k.Herds < 10000) return ModHyperUpTo(c, k.Herds, k.DiseasedHerds, m, herdSe, herdSp);
         // A herd tests positive when diseased and detected, or free and falsely positive.
-        return BinomialUpTo(c, m, herdPrev * herdSe + (1.0L - herdPrev) * (1.0L - smallestSp));
+        return BinomialUpTo(c, m, herdPrev * herdSe + (1.0L - herdPrev) * (1.0L - herdSp));
     };
-    EXPECT_NEAR(r.Sensitivity, 1.0L - typeI(smallestSe), 1e-12);
+    // The bounds: the diseased region's herds the least sensitive and the
+    // most specific (the fewest false positives to help detection), the free
+    // region's the least specific.
+    EXPECT_NEAR(r.Sensitivity, 1.0L - typeI(smallestSe, largestSp), 1e-12);
     EXPECT_NEAR(r.Specificity, BinomialUpTo(c, m, 1.0L - smallestSp), 1e-12);
-    EXPECT_NEAR(r.ExpectedSensitivity, 1.0L - typeI(weightedSe / k.Herds), 1e-12);
+    const long double meanSe = weightedSe / k.Herds, meanSp = weightedSp / k.Herds;
+    EXPECT_NEAR(r.ExpectedSensitivity, 1.0L - typeI(meanSe, meanSp), 1e-12);
+    EXPECT_NEAR(r.ExpectedSpecificity, BinomialUpTo(c, m, 1.0L - meanSp), 1e-12);
+    EXPECT_LE(r.Sensitivity, r.ExpectedSensitivity);
+    EXPECT_LE(r.Specificity, r.ExpectedSpecificity);
     EXPECT_NEAR(r.ExpectedAnimals, m * animals / k.Herds, 1e-9);
     // The search met both targets, alpha within its tolerance of 0.0001.
     EXPECT_GT(r.Sensitivity, 0.95 - SearchTolerance);
@@ -254,7 +274,8 @@ TEST_P(PerfectSpecificity, SearchAcrossHerdsIsTheUsualFormula) {
                              std::abs(NonePositive(p, formula + 1) - alpha) < SearchTolerance;
     ASSERT_EQ(otherInBand, k.Difference != 0);
 
-    const SearchRun run = RunSearchOn(AcrossHerdsInputs(request, 100000, HerdTest{k.HerdSensitivity, 1.0}));
+    const SearchRun run =
+        RunSearchOn(AcrossHerdsInputs(request, 100000, HerdTest{k.HerdSensitivity, 1.0, 1.0, 1.0, 1.0}));
     ASSERT_EQ(run.Outcome.Kind, OutcomeKind::Result);
     EXPECT_EQ(run.Outcome.Result.Cutpoint, 0);
     const int m = run.Outcome.Result.SampleSize;
