@@ -335,6 +335,9 @@ void AddRiskOptions(CLI::App& command, CommandOptions& o) {
                          "Maximum Sample Size: the search tries every total up to this")
         ->capture_default_str();
     AddThresholdOption(command, o);
+    AddOutputOptions(command, o, "one JSON object");
+}
+
 void AddPooledOptions(CLI::App& command, CommandOptions& o) {
     command.add_option("--pool-sens", o.PoolSens,
                        "Pool test sensitivity in percent, 0 to 100: the chance that a pool holding a "
