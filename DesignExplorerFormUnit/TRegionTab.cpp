@@ -310,15 +310,25 @@ void TRegionTab::Show(Absentia::RegionTabFigures figures) {
         for (int column = 0; column < int(cells.size()); ++column)
             ResultTable->setItem(row, column, TableCell(cells[std::size_t(column)]));
     }
-    const auto lines = refused ? std::vector<std::pair<std::string, std::string>>{}
-                               : Absentia::RegionFigureLines(FFigures.Request, answer);
+    // The decision rules are sentences, and the formulas are the explorer's
+    // (on the left): in the table they would make it wider and taller than the
+    // tab at its smallest size, so they are the table's tooltip; Copy, Export
+    // and Print give them with the figures.
+    std::vector<std::pair<std::string, std::string>> lines;
+    QStringList rules;
+    if (!refused) {
+        for (auto& line : Absentia::RegionFigureLines(FFigures.Request, answer)) {
+            if (line.first.ends_with(" rule") || line.first.starts_with("Formula "))
+                rules << QString::fromStdString(line.first + ": " + line.second);
+            else
+                lines.push_back(std::move(line));
+        }
+    }
+    FiguresTable->setToolTip(rules.join("\n"));
     FiguresTable->setRowCount(int(lines.size()));
     for (int row = 0; row < int(lines.size()); ++row) {
         FiguresTable->setItem(row, 0, TableCell(lines[std::size_t(row)].first, Qt::AlignLeft | Qt::AlignVCenter));
-        QTableWidgetItem* value = TableCell(lines[std::size_t(row)].second);
-        // The rules are sentences wider than the column: the whole on hovering.
-        value->setToolTip(value->text());
-        FiguresTable->setItem(row, 1, value);
+        FiguresTable->setItem(row, 1, TableCell(lines[std::size_t(row)].second));
     }
     FitToContents(FiguresTable);
     FiguresTable->setVisible(!lines.empty());

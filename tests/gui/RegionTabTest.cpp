@@ -238,7 +238,8 @@ private slots:
         DesignExplorerForm->resize(size);
         QTRY_COMPARE(DesignExplorerForm->size(), size);
         QTest::qWait(50);  // the layout settles
-        QCOMPARE(Figures()->rowCount(), 11);
+        // The rules and the formulas are the table's tooltip.
+        QCOMPARE(Figures()->rowCount(), 12);
         for (QTableWidget* table : {Results(), Figures()}) {
             const QString name = table->objectName();
             QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(name));

@@ -133,7 +133,7 @@ private slots:
 
     void opensEmptyWithAHint() {
         Open("90", "100", "1");
-        QCOMPARE(Explorer<QTabWidget>("ExplorerTabs")->tabText(4), "Risk groups");
+        QCOMPARE(Explorer<QTabWidget>("ExplorerTabs")->tabText(5), "Risk groups");
         QCOMPARE(Groups()->rowCount(), 0);
         QCOMPARE(Explorer<QSpinBox>("RiskMaxSampleSpinBox")->value(), 3200);
         QVERIFY(Status().startsWith("Add the risk groups"));
