@@ -106,13 +106,15 @@ void TScenarioDocument::ShowTitle() {
 }
 
 bool TScenarioDocument::OpenFile(const QString& path) {
-    const Absentia::ScenarioReading reading = Absentia::ReadScenarioFile(path.toStdString());
+    // Named in full in a refusal, however it was given.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const Absentia::ScenarioReading reading = Absentia::ReadScenarioFile(absolute.toStdString());
     if (!reading.Read) {
         ShowFailure(FWindow, QString::fromStdString(reading.Refusal));
         return false;
     }
     FWindows.Apply(*reading.Read);
-    FPath = QFileInfo(path).absoluteFilePath();
+    FPath = absolute;
     // What the windows hold of the file.
     FSaved = FWindows.Gather();
     RecentFiles::Add(FPath);

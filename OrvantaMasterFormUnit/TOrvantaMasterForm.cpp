@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 
 #include "ControlFactory.h"
 #include "OrvantaFonts.h"
@@ -94,10 +95,16 @@ void TOrvantaMasterForm::AddMenuBar(const QList<QMenu*>& menus) {
     const QSize leastClient = minimumSize();
     FClientArea = new QWidget(this);
     FClientArea->setObjectName("ClientArea");
-    // Windows owned by this one (results windows, dialogs) stay where they are.
+    // Windows owned by this one (results windows, dialogs) stay where they
+    // are, and so does the size grip, which the dialog keeps in its corner.
+    QSizeGrip* grip = nullptr;
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (control == nullptr || control == FClientArea || control->isWindow()) continue;
+        if (auto* found = qobject_cast<QSizeGrip*>(control)) {
+            grip = found;
+            continue;
+        }
         const QRect place = control->geometry();
         control->setParent(FClientArea);
         control->setGeometry(place);
@@ -111,6 +118,7 @@ void TOrvantaMasterForm::AddMenuBar(const QList<QMenu*>& menus) {
     if (fixed) SetClientSize(client.width(), client.height());
     else SetResizableClientSize(leastClient.width(), leastClient.height());
     resize(client.width(), client.height() + MenuBarHeight());
+    if (grip != nullptr) grip->raise();
 }
 
 QWidget* TOrvantaMasterForm::ClientArea() {
