@@ -47,6 +47,7 @@ std::string Bold(const std::string& text) { return "\\fB" + RoffText(text) + "\\
 std::string Italic(const std::string& text) { return "\\fI" + RoffText(text) + "\\fR"; }
 
 std::string Usage(const OptionOutline& option) {
+    if (option.Positional) return Italic(option.Names.front()) + (option.Required ? " (required)" : "");
     std::string usage;
     for (const std::string& name : option.Names) usage += (usage.empty() ? "" : ", ") + Bold(name);
     if (!option.Choices.empty()) {
@@ -75,7 +76,10 @@ std::string HowMany(const OptionGroupOutline& group) {
 
 void WriteCommand(std::ostream& page, const CommandOutline& command) {
     page << ".SS " << RoffText(command.Name) << '\n' << RoffText(command.Description) << ".\n";
-    page << ".PP\n" << Bold("absentia-cli " + command.Name) << " [" << Italic("options") << "]\n";
+    page << ".PP\n" << Bold("absentia-cli " + command.Name) << " [" << Italic("options") << "]";
+    for (const OptionOutline& option : command.Options)
+        if (option.Positional) page << ' ' << Italic(option.Names.front());
+    page << '\n';
     for (const OptionOutline& option : command.Options) WriteOption(page, option);
     for (const OptionGroupOutline& group : command.Groups) {
         page << ".PP\n"
