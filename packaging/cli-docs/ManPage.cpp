@@ -21,8 +21,9 @@ constexpr ExitStatus ExitStatuses[] = {
      "An input was refused or the calculation failed: \"Invalid input\" and the reason go to "
      "standard error."},
     {ExitCode::UsageError,
-     "A usage error: an unknown subcommand or option, a missing required option, or a value that "
-     "is not of the option's kind (a whole number, a range, a list of herd classes)."},
+     "A usage error: an unknown subcommand or option, a missing required option, a value that "
+     "is not of the option's kind (a whole number, a range, a list of herd classes), a scenario "
+     "file that run cannot read, or a --save that could not write its file."},
     {ExitCode::Stopped,
      "A search stopped with one of its two warnings before it found a design: the sample size "
      "would pass the maximum, or even testing every unit does not meet the error levels."},
