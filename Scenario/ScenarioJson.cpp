@@ -245,7 +245,7 @@ void CheckFormat(const nlohmann::json& document) {
 }
 
 // nlohmann's message without its code: "parse error at line 1, column 3: ...".
-std::string ParseErrorText(const nlohmann::json::parse_error& error) {
+std::string ParseErrorText(const nlohmann::json::exception& error) {
     std::string text = error.what();
     if (const std::size_t code = text.find("] "); text.rfind("[json.exception", 0) == 0 && code != std::string::npos)
         text.erase(0, code + 2);
@@ -271,6 +271,9 @@ ScenarioReading ReadScenario(std::string_view text) {
     } catch (const nlohmann::json::parse_error& error) {
         return {std::nullopt, "it is not JSON: " + ParseErrorText(error) + " (byte " + std::to_string(error.byte) +
                                   ")."};
+    } catch (const nlohmann::json::exception& error) {
+        // Well-formed, but a number beyond the range of a double.
+        return {std::nullopt, "it cannot be read as JSON: " + ParseErrorText(error) + "."};
     }
     if (!document.is_object())
         return {std::nullopt, "it is not an Absentia scenario: the file holds " + JsonKind(document) +

@@ -149,6 +149,8 @@ TEST(ScenarioJson, BadFilesAreRefusedWithTheirReason) {
         {"empty", "", "it is not JSON: parse error at line 1, column 1: ..."},
         {"not JSON", "Sensitivity 95\n", "it is not JSON: parse error at line 1, column 1: ..."},
         {"cut short", v1.substr(0, 300), "it is not JSON: parse error at line 8, column 15: syntax error while parsing object key - ..."},
+        {"a number beyond a double", "[1, 1.5e3666]",
+         "it cannot be read as JSON: number overflow parsing '1.5e3666'."},
         {"bad UTF-8", Replaced(v1, "Empfindlichkeit", "Empfindlichkeit\xff"), "it is not JSON: ..."},
         {"a list", "[1, 2]", "it is not an Absentia scenario: the file holds a list, not an object in braces."},
         {"no format", Replaced(v1, "\"format\": \"absentia-scenario\",", ""),
