@@ -6,6 +6,7 @@
 #include "TAnalysisResultsForm.h"
 #include "TDesignExplorerForm.h"
 #include "TSSResultsForm.h"
+#include "TScenarioDocument.h"
 
 void CreateAbsentiaWindows() {
     AbsentiaMainForm = new TAbsentiaMainForm;
@@ -14,6 +15,8 @@ void CreateAbsentiaWindows() {
     AnalysisResultsForm = new TAnalysisResultsForm(AbsentiaMainForm);
     SSResultsForm = new TSSResultsForm(AbsentiaMainForm);
     DesignExplorerForm = new TDesignExplorerForm;
+    // The explorer's File menu saves and opens the calculation of both windows.
+    AbsentiaMainForm->Document->FillFileMenu(DesignExplorerForm->FileMenu);
     QObject::connect(SSResultsForm->ExploreButton, &QPushButton::clicked, AbsentiaMainForm,
                      &TAbsentiaMainForm::ExploreLastSearch);
     // Every window's help opens in the program's one help window.

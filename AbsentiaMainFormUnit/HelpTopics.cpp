@@ -19,6 +19,7 @@ const QList<Topic>& All() {
         {"idh_Region", "Designing a region survey", 0, ":/help/idh_Region.html"},
         {"idh_Risk", "Risk-based designs", 0, ":/help/idh_Risk.html"},
         {"idh_Pooled", "Pooled samples", 0, ":/help/idh_Pooled.html"},
+        {"idh_Files", "Saving and opening a calculation", 0, ":/help/idh_Files.html"},
     };
     return topics;
 }

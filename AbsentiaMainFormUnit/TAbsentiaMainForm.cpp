@@ -61,6 +61,7 @@ TAbsentiaMainForm::TAbsentiaMainForm(QWidget* parent) : TOrvantaMasterForm(paren
     FitRadioButtonsToTheirTexts();
     SetClientSize(528, 403);
     PageControl1->setGeometry(0, PanelHeight, 528, 321);
+    BuildMenuBar();
     CentreOnScreen();
 
     SetTabOrder();
@@ -315,9 +316,10 @@ void TAbsentiaMainForm::AnalyseCalcButtonClick() {
     Absentia::AnalyseCalcButtonClick(*this, CalcState);
 }
 
-void TAbsentiaMainForm::ExploreDesigns() {
-    DesignExplorerForm->Open(FLastSearchOrAnalysis ? *FLastSearchOrAnalysis
-                                                   : Absentia::ExplorerSeed{ExplorerTestOfSampleSizeTab(), {}});
+void TAbsentiaMainForm::ExploreDesigns() { DesignExplorerForm->Open(ExploreSeed()); }
+
+Absentia::ExplorerSeed TAbsentiaMainForm::ExploreSeed() const {
+    return FLastSearchOrAnalysis ? *FLastSearchOrAnalysis : Absentia::ExplorerSeed{ExplorerTestOfSampleSizeTab(), {}};
 }
 
 void TAbsentiaMainForm::ExploreLastSearch() {

@@ -4,7 +4,9 @@
 // and a number of diseased units, opens the help, and starts both calculations,
 // whose logic reaches the window only through IMainFormOperations. The
 // iteration list's context menu copies, saves (also as CSV) and prints the
-// last search.
+// last search. A menu bar above the tabs holds the File menu: the fields of
+// this window and of the explorer, when it is open, saved to and opened from
+// a scenario file (TScenarioDocument).
 
 #include <QPointer>
 
@@ -16,21 +18,26 @@
 #include "ExplorerInputs.h"
 #include "IMainFormOperations.h"
 #include "RecordedInputs.h"
+#include "Scenario.h"
 #include "TCalcState.h"
 #include "TIterationLine.h"
 #include "TOrvantaMasterForm.h"
 #include "TSSResult.h"
 
+class QAction;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QWidget;
 class THelpWindow;
 class TResultsOutput;
+class TScenarioDocument;
 class TSpinEdit;
 
 class TAbsentiaMainForm : public TOrvantaMasterForm, public Absentia::IMainFormOperations {
@@ -41,6 +48,19 @@ public:
     ~TAbsentiaMainForm() override;
 
     QTabWidget* PageControl1;
+
+    // The File menu and what its commands act on.
+    QMenu* FileMenu;
+    QAction* ExitAction;
+    TScenarioDocument* Document;
+
+    // The scenario on screen: this window's fields as their texts stand, and
+    // the explorer's inputs while it is open.
+    Absentia::Scenario GatherScenario() const;
+    // Every field set to the scenario's text as it is, without the
+    // conversions typing would run; the explorer opened on the scenario's
+    // inputs, or closed when it has none.
+    void ApplyScenario(const Absentia::Scenario& scenario);
 
     // Sample Size tab
     QWidget* SampleSizeTabSheet;
@@ -156,6 +176,8 @@ public slots:
     void ShowHelpContext(int helpContext);
 
 protected:
+    // With unsaved changes, closing asks first and may be cancelled.
+    void closeEvent(QCloseEvent* event) override;
     // The prevalence fields are plain edit fields; their leave handlers hang
     // here, and the explorer's shortcut of every field.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -168,6 +190,13 @@ private:
     void FitRadioButtonsToTheirTexts();
     void ConnectHandlers();
     void MakeVisibleTabsCalculateDefault();
+    void BuildMenuBar();
+
+    Absentia::ScenarioMainWindow ScenarioFields() const;
+    void SetScenarioFields(const Absentia::ScenarioMainWindow& fields);
+    // What the explorer opens on: the last search or analysis, else the
+    // Sample Size tab's fields.
+    Absentia::ExplorerSeed ExploreSeed() const;
 
     // Both number-of-diseased fields limited by a population.
     void LimitDiseasedUnits(int32_t population);

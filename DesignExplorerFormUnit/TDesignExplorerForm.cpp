@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,8 @@ TDesignExplorerForm::TDesignExplorerForm(QWidget* parent) : TOrvantaMasterForm(p
     ConnectInputs();
 
     SetResizableClientSize(MinimumClientWidth, MinimumClientHeight);
+    FileMenu = Named(new QMenu("&File", this), "FileMenu");
+    AddMenuBar({FileMenu});
     CentreOnScreen();
 }
 
@@ -203,9 +206,28 @@ void TDesignExplorerForm::Open(const Absentia::ExplorerSeed& seed) {
         PooledTab->Fill(Absentia::OpeningPooledInputs(seed));
         Fill(Absentia::OpeningInputs(seed));
     }
+    ShowInFront();
+}
+
+void TDesignExplorerForm::ShowInFront() {
     show();
     raise();
     activateWindow();
+}
+
+Absentia::ScenarioExplorer TDesignExplorerForm::ScenarioSection() const {
+    return {Inputs(), ConfidenceTab->Inputs(), RegionTab->Inputs(), PooledTab->Inputs(), RiskTab->Inputs()};
+}
+
+void TDesignExplorerForm::OpenSection(const Absentia::ScenarioExplorer& section, const Absentia::ExplorerSeed& seed) {
+    FConfidenceSeed = seed;
+    FOpenedWith = seed;
+    ConfidenceTab->Fill(section.Confidence);
+    RegionTab->Fill(section.Region);
+    PooledTab->Fill(section.Pooled);
+    RiskTab->Fill(section.Risk);
+    Fill(section.Inputs);
+    ShowInFront();
 }
 
 void TDesignExplorerForm::Fill(const Absentia::ExplorerInputs& inputs) {
@@ -330,8 +352,9 @@ void TDesignExplorerForm::ShowBusy() {
 // The frame's banner and buttons keep to the right edge as the window grows.
 void TDesignExplorerForm::resizeEvent(QResizeEvent* event) {
     TOrvantaMasterForm::resizeEvent(event);
-    ContentArea->setGeometry(0, PanelHeight, width(), height() - 2 * PanelHeight);
-    Label1->move(width() - Label1->width() - 7, Label1->y());
-    ExitButton->move(width() - ExitButton->width() - 11, ExitButton->y());
+    const QSize client = ClientSize();
+    ContentArea->setGeometry(0, PanelHeight, client.width(), client.height() - 2 * PanelHeight);
+    Label1->move(client.width() - Label1->width() - 7, Label1->y());
+    ExitButton->move(client.width() - ExitButton->width() - 11, ExitButton->y());
     HelpButton->move(ExitButton->x() - HelpButton->width() - 8, ExitButton->y());
 }

@@ -11,18 +11,22 @@
 // still to come under them. Help opens the topic of the tab on show, F1 that
 // of the tab that holds the focus.
 //
-// The window is on the shared frame but sizeable, its content in Qt layouts.
+// The window is on the shared frame but sizeable, its content in Qt layouts,
+// with a menu bar whose File menu the program fills with the scenario
+// file's commands (the main window's: saving saves both windows).
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "ExplorerInputs.h"
+#include "Scenario.h"
 #include "TOrvantaMasterForm.h"
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QRadioButton;
 class QSpinBox;
@@ -53,6 +57,13 @@ public:
     void Fill(const Absentia::ExplorerInputs& inputs);
     Absentia::ExplorerInputs Inputs() const;
 
+    // Every input of every tab, as a scenario file keeps them.
+    Absentia::ScenarioExplorer ScenarioSection() const;
+    // Fills every input of every tab from a scenario file and shows the
+    // window; `seed` is what the main window would open it on now, so that
+    // opening it on that seed later keeps the file's inputs.
+    void OpenSection(const Absentia::ScenarioExplorer& section, const Absentia::ExplorerSeed& seed);
+
     // Whether figures for the inputs on show are still to come, in any tab.
     bool Busy() const;
 
@@ -81,6 +92,7 @@ public:
     TRiskTab* RiskTab;
 
     QPushButton* HelpButton;
+    QMenu* FileMenu;
 
 signals:
     void HelpRequested(const QString& keyword);
@@ -108,6 +120,7 @@ private:
     void FollowInputs();
     void ShowStatus();
     void ShowBusy();
+    void ShowInFront();
 
     std::optional<Absentia::ExplorerSeed> FOpenedWith;
     // The seed the confidence tab was last filled from: kept across closing.

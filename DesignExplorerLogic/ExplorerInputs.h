@@ -50,6 +50,7 @@ struct ExplorerInputs {
     ExplorerDesign Design;
     std::string SampleRange, CutpointRange, PrevalenceRange;
     std::vector<ExplorerDesign> Compared;  // at most MaxComparedDesigns
+    bool operator==(const ExplorerInputs&) const = default;
 };
 
 inline constexpr std::size_t MaxComparedDesigns = 3;

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 
 #include "ControlFactory.h"
 #include "OrvantaFonts.h"
@@ -74,16 +76,61 @@ void TOrvantaMasterForm::ExitButtonClick() {
 }
 
 void TOrvantaMasterForm::SetClientSize(int width, int height) {
-    setFixedSize(width, height);
+    setFixedSize(width, height + MenuBarHeight());
     PlacePanels();
 }
 
 void TOrvantaMasterForm::SetResizableClientSize(int minimumWidth, int minimumHeight) {
-    setMinimumSize(minimumWidth, minimumHeight);
+    setMinimumSize(minimumWidth, minimumHeight + MenuBarHeight());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(minimumWidth, minimumHeight);
+    resize(minimumWidth, minimumHeight + MenuBarHeight());
     setSizeGripEnabled(true);
     PlacePanels();
+}
+
+void TOrvantaMasterForm::AddMenuBar(const QList<QMenu*>& menus) {
+    if (MenuBar != nullptr) return;
+    const QSize client = size();
+    const bool fixed = minimumSize() == maximumSize();
+    const QSize leastClient = minimumSize();
+    FClientArea = new QWidget(this);
+    FClientArea->setObjectName("ClientArea");
+    // Windows owned by this one (results windows, dialogs) stay where they
+    // are, and so does the size grip, which the dialog keeps in its corner.
+    QSizeGrip* grip = nullptr;
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control == FClientArea || control->isWindow()) continue;
+        if (auto* found = qobject_cast<QSizeGrip*>(control)) {
+            grip = found;
+            continue;
+        }
+        const QRect place = control->geometry();
+        control->setParent(FClientArea);
+        control->setGeometry(place);
+    }
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName("MenuBar");
+    // The window's height is fixed with the bar inside it, whatever the desktop.
+    MenuBar->setNativeMenuBar(false);
+    for (QMenu* menu : menus) MenuBar->addMenu(menu);
+    FMenuBarHeight = MenuBar->sizeHint().height();
+    if (fixed) SetClientSize(client.width(), client.height());
+    else SetResizableClientSize(leastClient.width(), leastClient.height());
+    resize(client.width(), client.height() + MenuBarHeight());
+    if (grip != nullptr) grip->raise();
+}
+
+QWidget* TOrvantaMasterForm::ClientArea() {
+    return FClientArea != nullptr ? FClientArea : this;
+}
+
+QSize TOrvantaMasterForm::ClientSize() const {
+    return size() - QSize(0, MenuBarHeight());
+}
+
+int TOrvantaMasterForm::MenuBarHeight() const {
+    return FMenuBarHeight;
 }
 
 void TOrvantaMasterForm::CentreOnScreen() {
@@ -119,6 +166,11 @@ void TOrvantaMasterForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TOrvantaMasterForm::PlacePanels() {
-    Panel1->setGeometry(0, 0, width(), PanelHeight);
-    Panel2->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+    const QSize client = ClientSize();
+    if (MenuBar != nullptr) {
+        MenuBar->setGeometry(0, 0, width(), MenuBarHeight());
+        FClientArea->setGeometry(0, MenuBarHeight(), client.width(), client.height());
+    }
+    Panel1->setGeometry(0, 0, client.width(), PanelHeight);
+    Panel2->setGeometry(0, client.height() - PanelHeight, client.width(), PanelHeight);
 }

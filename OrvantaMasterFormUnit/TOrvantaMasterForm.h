@@ -3,12 +3,18 @@
 // with the banner and the program title, and a bottom panel with an Exit button.
 // The panels span the full width; the title panel stays at the top and the
 // bottom panel at the bottom whatever size a derived window chooses.
+//
+// A window may have a menu bar above all that (AddMenuBar): its controls then
+// move into a client area below the bar, keeping their places relative to it,
+// and the window grows by the bar's height.
 
 #include <QDialog>
 
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 class TOrvantaMasterForm : public QDialog {
@@ -26,6 +32,14 @@ public:
 
     static constexpr int PanelHeight = 41;
 
+    // The menu bar, once added; null before.
+    QMenuBar* MenuBar = nullptr;
+    // What holds the controls: the client area below the menu bar, or the
+    // window itself while it has none.
+    QWidget* ClientArea();
+    // The size of the client area (the window's size without a menu bar).
+    QSize ClientSize() const;
+
     // The parts of this window, on the screen, that a window it owns should
     // leave in sight, the most important first; none when it may cover any.
     virtual QList<QRect> KeptInSight() const { return {}; }
@@ -41,6 +55,10 @@ protected:
     // be made larger, not smaller.
     void SetResizableClientSize(int minimumWidth, int minimumHeight);
     void CentreOnScreen();
+    // A menu bar with these menus above the client area. Every control made
+    // so far moves into the client area at the same place, so call it once
+    // the controls are made and before the tab order is set.
+    void AddMenuBar(const QList<QMenu*>& menus);
     // A window owned by another (its parent window) moves beside its owner
     // (see WindowPlacement.h), clear of what the owner keeps in sight.
     void PlaceBesideOwner();
@@ -51,4 +69,10 @@ protected:
 
 private:
     void PlacePanels();
+    int MenuBarHeight() const;
+
+    QWidget* FClientArea = nullptr;
+    // Taken when the bar is added: the window's height does not follow the
+    // bar's later changes.
+    int FMenuBarHeight = 0;
 };

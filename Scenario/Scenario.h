@@ -59,7 +59,10 @@ struct Scenario {
     bool operator==(const Scenario&) const = default;
 };
 
-// A scenario read, or why it was refused (one sentence, no file name).
+// A scenario read, or why it was refused: one sentence, no file name, in
+// lower case so that it follows "Could not open PATH: ". Fields are named by
+// their path in the file ("main.options.alpha"); keys not known are ignored,
+// so that a later version may add fields this one skips.
 struct ScenarioReading {
     std::optional<Scenario> Read;
     std::string Refusal;

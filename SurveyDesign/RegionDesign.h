@@ -53,6 +53,7 @@ namespace Absentia {
 struct RegionTargets {
     std::string HerdAlpha = "0.05", HerdBeta = "0.05";  // alphaH, betaH: within each herd
     std::string Alpha = "0.05", Beta = "0.05";          // across the herds
+    bool operator==(const RegionTargets&) const = default;
 };
 
 struct RegionRequest {

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Commands.h"
+#include "ScenarioFile.h"
+#include "ScenarioOptions.h"
 
 namespace AbsentiaCli {
 
@@ -13,14 +15,16 @@ struct Subcommand {
     const char* Description;
     void (*AddOptions)(CLI::App&, CommandOptions&);
     int (*Run)(const CommandOptions&, std::ostream&, std::ostream&);
+    // What --save writes, for the subcommands that take it.
+    Absentia::Scenario (*ToScenario)(const CommandOptions&) = nullptr;
 };
 
 // In the order the help lists them.
 constexpr auto Subcommands = std::to_array<Subcommand>({
     {"sample-size", "Find the sample size and cut-point that meet both error levels",
-     AddSampleSizeOptions, RunSampleSize},
+     AddSampleSizeOptions, RunSampleSize, SampleSizeScenario},
     {"analyse", "Analyse a finished survey: the p values and the conclusion", AddAnalyseOptions,
-     RunAnalyse},
+     RunAnalyse, AnalyseScenario},
     {"prob", "The probability of exactly x reactors in a sample from the diseased population",
      AddProbOptions, RunProb},
     {"evaluate", "Herd-level accuracy of one design: n units tested, free with c or fewer reactors",
@@ -36,6 +40,8 @@ constexpr auto Subcommands = std::to_array<Subcommand>({
      "pool test", AddPooledOptions, RunPooled},
     {"risk", "Risk-based design: risk groups sampled by shares, an imperfect test and a cut-point",
      AddRiskOptions, RunRisk},
+    {"run", "Run every calculation a scenario file holds, as the program would, each under a heading",
+     AddRunOptions, RunScenario},
 });
 
 }  // namespace
@@ -64,8 +70,20 @@ int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::
         return status == 0 ? ExitCode::Result : ExitCode::UsageError;
     }
 
-    for (size_t i = 0; i < Subcommands.size(); ++i)
-        if (FCommands[i]->parsed()) return Subcommands[i].Run(FOptions[i], out, err);
+    for (size_t i = 0; i < Subcommands.size(); ++i) {
+        if (!FCommands[i]->parsed()) continue;
+        const CommandOptions& options = FOptions[i];
+        // The inputs are saved as given, before any is checked, as the program saves its fields.
+        if (Subcommands[i].ToScenario && !options.SavePath.empty()) {
+            const std::string failure =
+                Absentia::SaveScenarioFile(options.SavePath, Subcommands[i].ToScenario(options));
+            if (!failure.empty()) {
+                err << failure << '\n';
+                return ExitCode::UsageError;
+            }
+        }
+        return Subcommands[i].Run(options, out, err);
+    }
     return ExitCode::UsageError;  // require_subcommand(1) lets no other case through
 }
 

@@ -54,6 +54,15 @@ void AddDiseasedOption(CLI::App& command, CommandOptions& o) {
         "[default: Round(pop x prev / 100)]");
 }
 
+// The subcommands whose inputs are a tab of the main window keep them in a file.
+void AddSaveOption(CLI::App& command, CommandOptions& o) {
+    command
+        .add_option("--save", o.SavePath,
+                    "Also save the inputs as given in a scenario file (FILE.absentia), which "
+                    "`absentia-cli run` and the program open")
+        ->type_name("FILE");
+}
+
 void AddJsonOption(CLI::App& command, CommandOptions& o) {
     command.add_flag("--json", o.Json, "Print one JSON object instead of text");
 }
@@ -145,6 +154,15 @@ CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, in
     return command.add_option(name, value, description)->transform(decimal);
 }
 
+std::string FormulaOptionValue(Absentia::FormulaChoice formula) {
+    switch (formula) {
+    case Absentia::FormulaChoice::ModHyperExact: return "exact";
+    case Absentia::FormulaChoice::ModBinomApprox: return "approx";
+    case Absentia::FormulaChoice::SimpleBinomial: break;
+    }
+    return "binomial";
+}
+
 Absentia::FormulaChoice CommandOptions::FormulaChoice() const {
     if (Formula == "approx") return Absentia::FormulaChoice::ModBinomApprox;
     if (Formula == "binomial") return Absentia::FormulaChoice::SimpleBinomial;
@@ -161,6 +179,7 @@ void AddSampleSizeOptions(CLI::App& command, CommandOptions& o) {
         ->capture_default_str();
     AddThresholdOption(command, o);
     AddJsonOption(command, o);
+    AddSaveOption(command, o);
 }
 
 void AddAnalyseOptions(CLI::App& command, CommandOptions& o) {
@@ -173,6 +192,7 @@ void AddAnalyseOptions(CLI::App& command, CommandOptions& o) {
     AddErrorLevelOptions(command, o);
     AddThresholdOption(command, o);
     AddJsonOption(command, o);
+    AddSaveOption(command, o);
 }
 
 void AddProbOptions(CLI::App& command, CommandOptions& o) {
@@ -377,6 +397,18 @@ void AddPooledOptions(CLI::App& command, CommandOptions& o) {
                          "infinite-population formula")
         ->capture_default_str();
     AddOutputOptions(command, o, "one JSON object");
+}
+
+void AddRunOptions(CLI::App& command, CommandOptions& o) {
+    command
+        .add_option("FILE", o.ScenarioPath, "The scenario file (.absentia) saved by the program or by --save")
+        ->required();
+    CLI::Option* json = command.add_flag(
+        "--json", o.Json, "Print one JSON object instead of text: each calculation's JSON under its name");
+    command
+        .add_flag("--csv", o.Csv,
+                  "Print each calculation's CSV instead of its text, where its subcommand has a CSV form")
+        ->excludes(json);
 }
 
 int32_t DiseasedUnits(const CommandOptions& o) {

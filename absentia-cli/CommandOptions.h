@@ -14,6 +14,8 @@ namespace AbsentiaCli {
 
 enum ExitCode : int { Result = 0, Refused = 1, UsageError = 2, Stopped = 3 };
 
+enum class OutputForm { Text, Csv, Json };
+
 struct CommandOptions {
     std::string Sens, Spec, Prev;  // percentages, as typed
     int32_t Pop = 0;
@@ -40,6 +42,11 @@ struct CommandOptions {
     // For pooled: the pool test as typed, the pool size k, m pools and the table's largest k.
     std::string PoolSens, PoolSpec;
     int32_t PoolSize = 1, Pools = 0, MaxPoolSize = 0;
+    // The scenario file run reads, and the one --save writes (empty: none).
+    std::string ScenarioPath, SavePath;
+    // The number of diseased units is chosen rather than derived from the
+    // prevalence, where no option was parsed: a scenario's tab that run reads.
+    bool DiseasedTyped = false;
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;
@@ -49,13 +56,14 @@ struct CommandOptions {
     CLI::Option* PoolsOption = nullptr;
     CLI::Option* MaxPoolSizeOption = nullptr;
 
-    bool DiseasedGiven() const { return DiseasedOption && DiseasedOption->count() > 0; }
+    bool DiseasedGiven() const { return DiseasedTyped || (DiseasedOption && DiseasedOption->count() > 0); }
     bool PrevGiven() const { return PrevOption && PrevOption->count() > 0; }
     bool ReactorsGiven() const { return ReactorsOption && ReactorsOption->count() > 0; }
     bool PopGiven() const { return PopOption && PopOption->count() > 0; }
     bool PoolsGiven() const { return PoolsOption && PoolsOption->count() > 0; }
     bool MaxPoolSizeGiven() const { return MaxPoolSizeOption && MaxPoolSizeOption->count() > 0; }
     Absentia::FormulaChoice FormulaChoice() const;
+    OutputForm Form() const { return Json ? OutputForm::Json : Csv ? OutputForm::Csv : OutputForm::Text; }
 };
 
 // A whole number as typed for an option: decimal digits with an optional
@@ -72,6 +80,9 @@ WholeNumberRead ReadWholeNumber(const std::string& text);
 CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, int32_t& value,
                                   const std::string& description);
 
+// The value of --formula that chooses the formula: "exact", "approx" or "binomial".
+std::string FormulaOptionValue(Absentia::FormulaChoice formula);
+
 void AddSampleSizeOptions(CLI::App& command, CommandOptions& options);
 void AddAnalyseOptions(CLI::App& command, CommandOptions& options);
 void AddProbOptions(CLI::App& command, CommandOptions& options);
@@ -82,6 +93,7 @@ void AddConfidenceOptions(CLI::App& command, CommandOptions& options);
 void AddRegionOptions(CLI::App& command, CommandOptions& options);
 void AddRiskOptions(CLI::App& command, CommandOptions& options);
 void AddPooledOptions(CLI::App& command, CommandOptions& options);
+void AddRunOptions(CLI::App& command, CommandOptions& options);
 
 // The number of diseased units the window holds once the prevalence field is
 // left: --diseased, or Round(N x prev / 100), or 0 for a prevalence the window

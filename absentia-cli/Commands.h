@@ -18,5 +18,6 @@ int RunConfidence(const CommandOptions& options, std::ostream& out, std::ostream
 int RunRegion(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunRisk(const CommandOptions& options, std::ostream& out, std::ostream& err);
 int RunPooled(const CommandOptions& options, std::ostream& out, std::ostream& err);
+int RunScenario(const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace AbsentiaCli

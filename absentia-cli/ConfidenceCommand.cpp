@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "CommandOutput.h"
 #include "Commands.h"
 #include "ConfidenceOfDesign.h"
 #include "ConfidenceWording.h"
@@ -77,15 +78,19 @@ void PrintJson(const ConfidenceAnswer& a, const Absentia::SurveyOutcome& outcome
 
 }  // namespace
 
-int RunConfidence(const CommandOptions& o, std::ostream& out, std::ostream& err) {
-    const Absentia::ConfidenceRequest request = Request(o);
+int AnswerConfidence(const Absentia::ConfidenceRequest& request, OutputForm form, std::ostream& out,
+                     std::ostream& err) {
     const ConfidenceAnswer answer = Absentia::CalculateConfidence(request);
     if (!answer.Refusal.empty()) return RefuseInput(err, answer.Refusal);
-    const std::string formula = Absentia::FormulaName(request.Settings, o.Pop);
-    if (o.Json) PrintJson(answer, request.Outcome, formula, out);
-    else if (o.Csv) out << Absentia::ConfidenceCsv(answer);
-    else out << Absentia::ConfidenceText(answer, request.Outcome, o.Target, formula);
+    const std::string formula = Absentia::FormulaName(request.Settings, request.Population);
+    if (form == OutputForm::Json) PrintJson(answer, request.Outcome, formula, out);
+    else if (form == OutputForm::Csv) out << Absentia::ConfidenceCsv(answer);
+    else out << Absentia::ConfidenceText(answer, request.Outcome, request.Confidence.TargetText, formula);
     return ExitCode::Result;
+}
+
+int RunConfidence(const CommandOptions& o, std::ostream& out, std::ostream& err) {
+    return AnswerConfidence(Request(o), o.Form(), out, err);
 }
 
 }  // namespace AbsentiaCli

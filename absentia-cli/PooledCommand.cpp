@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "CommandOutput.h"
 #include "Commands.h"
 #include "JsonOutput.h"
 #include "PooledDesign.h"
@@ -63,14 +64,17 @@ void PrintJson(const Absentia::PooledRequest& request, const Absentia::PooledAns
 
 }  // namespace
 
-int RunPooled(const CommandOptions& o, std::ostream& out, std::ostream& err) {
-    const Absentia::PooledRequest request = Request(o);
+int AnswerPooled(const Absentia::PooledRequest& request, OutputForm form, std::ostream& out, std::ostream& err) {
     const Absentia::PooledAnswer answer = Absentia::DesignPooled(request);
     if (answer.Kind == Absentia::OutcomeKind::Failure) return RefuseInput(err, answer.Message);
-    if (o.Json) PrintJson(request, answer, out);
-    else if (o.Csv) out << Absentia::PooledCsv(request, answer);
+    if (form == OutputForm::Json) PrintJson(request, answer, out);
+    else if (form == OutputForm::Csv) out << Absentia::PooledCsv(request, answer);
     else out << Absentia::PooledText(request, answer);
     return answer.Kind == Absentia::OutcomeKind::Result ? ExitCode::Result : ExitCode::Stopped;
+}
+
+int RunPooled(const CommandOptions& o, std::ostream& out, std::ostream& err) {
+    return AnswerPooled(Request(o), o.Form(), out, err);
 }
 
 }  // namespace AbsentiaCli

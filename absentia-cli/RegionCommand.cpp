@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "CommandOutput.h"
 #include "Commands.h"
 #include "FormulaName.h"
 #include "JsonOutput.h"
@@ -86,13 +87,17 @@ void PrintJson(const Absentia::RegionRequest& request, const Absentia::RegionAns
 
 }  // namespace
 
-int RunRegion(const CommandOptions& o, std::ostream& out, std::ostream& err) {
-    const Absentia::RegionRequest request = Request(o);
-    const Absentia::RegionAnswer answer = Absentia::DesignRegion(request);
+int PrintRegion(const Absentia::RegionRequest& request, const Absentia::RegionAnswer& answer, OutputForm form,
+                std::ostream& out, std::ostream& err) {
     if (answer.Kind == Absentia::OutcomeKind::Failure) return RefuseInput(err, answer.Message);
-    if (o.Json) PrintJson(request, answer, out);
+    if (form == OutputForm::Json) PrintJson(request, answer, out);
     else out << Absentia::RegionText(request, answer);
     return answer.Kind == Absentia::OutcomeKind::Result ? ExitCode::Result : ExitCode::Stopped;
+}
+
+int RunRegion(const CommandOptions& o, std::ostream& out, std::ostream& err) {
+    const Absentia::RegionRequest request = Request(o);
+    return PrintRegion(request, Absentia::DesignRegion(request), o.Form(), out, err);
 }
 
 }  // namespace AbsentiaCli

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "CommandOutput.h"
 #include "Commands.h"
 #include "JsonOutput.h"
 #include "RiskDesign.h"
@@ -51,6 +52,26 @@ void PrintJson(const Absentia::RiskRequest& request, const Absentia::RiskAnswer&
 
 }  // namespace
 
+int AnswerRisk(const Absentia::RiskTypedLists& lists, Absentia::RiskRequest request, OutputForm form,
+               std::ostream& out, std::ostream& err) {
+    if (const std::string refusal = Absentia::ReadRiskLists(lists, request); !refusal.empty())
+        return RefuseInput(err, refusal);
+
+    const Absentia::RiskAnswer answer = Absentia::DesignRiskBased(request);
+    if (answer.Kind == Absentia::OutcomeKind::Failure) return RefuseInput(err, answer.Message);
+    const bool stopped = answer.Kind == Absentia::OutcomeKind::StopWarning;
+    if (form == OutputForm::Json) {
+        PrintJson(request, answer, out);
+    } else if (form == OutputForm::Csv) {
+        out << Absentia::RiskCsv(request, answer);
+        // The CSV stays a table; why it has no design goes beside it.
+        if (stopped) err << answer.Message << '\n';
+    } else {
+        out << Absentia::RiskText(request, answer);
+    }
+    return stopped ? ExitCode::Stopped : ExitCode::Result;
+}
+
 int RunRisk(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     Absentia::RiskRequest request;
     request.Typed = Absentia::ConvertPercentages(o.Sens, o.Spec, o.Prev);
@@ -59,23 +80,7 @@ int RunRisk(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     if (request.Task == Absentia::RiskTask::EvaluateFixedSamples) request.Cutpoint = o.Cutpoint;
     // Each group sets its own diseased units.
     request.Settings = CalcSettingsOf(o);
-    if (const std::string refusal = Absentia::ReadRiskLists({o.RiskGroups, o.GroupSizes, o.GroupSamples}, request);
-        !refusal.empty())
-        return RefuseInput(err, refusal);
-
-    const Absentia::RiskAnswer answer = Absentia::DesignRiskBased(request);
-    if (answer.Kind == Absentia::OutcomeKind::Failure) return RefuseInput(err, answer.Message);
-    const bool stopped = answer.Kind == Absentia::OutcomeKind::StopWarning;
-    if (o.Json) {
-        PrintJson(request, answer, out);
-    } else if (o.Csv) {
-        out << Absentia::RiskCsv(request, answer);
-        // The CSV stays a table; why it has no design goes beside it.
-        if (stopped) err << answer.Message << '\n';
-    } else {
-        out << Absentia::RiskText(request, answer);
-    }
-    return stopped ? ExitCode::Stopped : ExitCode::Result;
+    return AnswerRisk({o.RiskGroups, o.GroupSizes, o.GroupSamples}, request, o.Form(), out, err);
 }
 
 }  // namespace AbsentiaCli

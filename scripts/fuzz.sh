@@ -12,7 +12,7 @@ shift || true
 fuzzers=("$@")
 if [ ${#fuzzers[@]} -eq 0 ]; then
   fuzzers=(fuzz_convert_real fuzz_format fuzz_count_range fuzz_prevalence_range fuzz_whole_number
-           fuzz_herd_classes)
+           fuzz_herd_classes fuzz_scenario_reader)
 fi
 
 bash "$root/scripts/setup.sh" --fuzz
@@ -28,9 +28,12 @@ for fuzzer in "${fuzzers[@]}"; do
   corpus="$build/corpus/$fuzzer"
   findings="$build/findings/$fuzzer"
   mkdir -p "$corpus" "$findings"
+  # A scenario file is a few kilobytes; the numbers and ranges fit in 64 bytes.
+  max_len=64
+  [ "$fuzzer" = fuzz_scenario_reader ] && max_len=4096
   echo "== $fuzzer for ${seconds}s"
   if ! "$build/fuzz/$fuzzer" "$corpus" "$root/fuzz/seeds/$fuzzer" \
-    -max_total_time="$seconds" -max_len=64 -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/" -print_final_stats=1; then
     failed+=("$fuzzer")
   fi

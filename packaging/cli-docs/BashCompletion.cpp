@@ -13,21 +13,28 @@ std::string Joined(const std::vector<std::string>& words, const std::string& sep
 }
 
 // The `case $prev` arms of one command: the choices of an option with a list,
-// nothing after an option that takes a typed value, else the command's words.
+// file names after an option that takes one, nothing after an option that
+// takes a typed value, else the command's words (and file names, when it
+// takes a file as its argument).
 void WriteCommandArms(std::ostream& script, const std::vector<OptionOutline>& options,
                       const std::vector<std::string>& words) {
-    std::vector<std::string> typed;
+    std::vector<std::string> typed, files;
+    bool fileArgument = false;
     script << "        case $prev in\n";
     for (const OptionOutline& option : options) {
-        if (!option.Choices.empty())
+        if (option.Positional) fileArgument = fileArgument || option.FileName;
+        else if (!option.Choices.empty())
             script << "            " << Joined(option.Names, "|") << ") words=\""
                    << Joined(option.Choices, " ") << "\" ;;\n";
+        else if (option.FileName) files.insert(files.end(), option.Names.begin(), option.Names.end());
         else if (!option.Value.empty())
             typed.insert(typed.end(), option.Names.begin(), option.Names.end());
     }
+    if (!files.empty()) script << "            " << Joined(files, "|") << ") files=1 ;;\n";
     // A value the user types: nothing to offer.
     if (!typed.empty()) script << "            " << Joined(typed, "|") << ") return 0 ;;\n";
-    script << "            *) words=\"" << Joined(words, " ") << "\" ;;\n"
+    script << "            *) words=\"" << Joined(words, " ") << "\"" << (fileArgument ? "; files=1" : "")
+           << " ;;\n"
            << "        esac\n";
 }
 
@@ -51,7 +58,7 @@ std::string BashCompletion(const ProgramOutline& program) {
     script << "# bash completion for " << program.Name << ", generated from its command table.\n"
            << "_absentia_cli() {\n"
            << "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-           << "    local command='' words='' i\n"
+           << "    local command='' words='' files='' i\n"
            << "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
            << "        case ${COMP_WORDS[i]} in\n"
            << "            " << Joined(commandNames, "|") << ") command=${COMP_WORDS[i]}; break ;;\n"
@@ -67,7 +74,7 @@ std::string BashCompletion(const ProgramOutline& program) {
         script << "        ;;\n";
     }
     script << "    esac\n"
-           << "    mapfile -t COMPREPLY < <(compgen -W \"$words\" -- \"$cur\")\n"
+           << "    mapfile -t COMPREPLY < <(compgen -W \"$words\" -- \"$cur\"; [ -z \"$files\" ] || compgen -f -- \"$cur\")\n"
            << "}\n"
            << "complete -F _absentia_cli " << program.Name << '\n';
     return script.str();

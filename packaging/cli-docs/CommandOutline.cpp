@@ -25,7 +25,9 @@ OptionOutline OutlineOf(const CLI::Option& option) {
     outline.Description = option.get_description();
     outline.Default = option.get_default_str();
     outline.Required = option.get_required();
+    outline.Positional = option.get_lnames().empty() && option.get_snames().empty();
     if (option.get_type_size_max() == 0) return outline;  // a flag takes no value
+    outline.FileName = outline.Positional ? option.get_name() == "FILE" : option.get_type_name() == "FILE";
     // A list of accepted values follows the type as ":{a,b,c}", as in --help.
     const std::string type = option.get_type_name();
     const std::size_t list = type.find(":{");
@@ -76,7 +78,7 @@ std::vector<std::string> OptionNames(const CommandOutline& command) {
     std::vector<std::string> names;
     auto add = [&names](const std::vector<OptionOutline>& options) {
         for (const OptionOutline& option : options)
-            names.insert(names.end(), option.Names.begin(), option.Names.end());
+            if (!option.Positional) names.insert(names.end(), option.Names.begin(), option.Names.end());
     };
     add(command.Options);
     for (const OptionGroupOutline& group : command.Groups) add(group.Options);

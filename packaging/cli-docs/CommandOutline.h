@@ -16,6 +16,8 @@ struct OptionOutline {
     std::string Description;
     std::string Default;               // as --help shows it; empty when none is shown
     bool Required = false;
+    bool Positional = false;           // an argument without a name, as FILE
+    bool FileName = false;             // its value names a file
 };
 
 // Options of which a subcommand takes at least Min and at most Max.
@@ -39,7 +41,8 @@ struct ProgramOutline {
 
 ProgramOutline OutlineOf(const CLI::App& program);
 
-// Every long and short name a command takes, its groups' included, in order.
+// Every long and short name a command takes, its groups' included, in order;
+// no positional argument.
 std::vector<std::string> OptionNames(const CommandOutline& command);
 
 }  // namespace CliDocs

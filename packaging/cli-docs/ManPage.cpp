@@ -21,8 +21,9 @@ constexpr ExitStatus ExitStatuses[] = {
      "An input was refused or the calculation failed: \"Invalid input\" and the reason go to "
      "standard error."},
     {ExitCode::UsageError,
-     "A usage error: an unknown subcommand or option, a missing required option, or a value that "
-     "is not of the option's kind (a whole number, a range, a list of herd classes)."},
+     "A usage error: an unknown subcommand or option, a missing required option, a value that "
+     "is not of the option's kind (a whole number, a range, a list of herd classes), a scenario "
+     "file that run cannot read, or a --save that could not write its file."},
     {ExitCode::Stopped,
      "A search stopped with one of its two warnings before it found a design: the sample size "
      "would pass the maximum, or even testing every unit does not meet the error levels."},
@@ -47,6 +48,7 @@ std::string Bold(const std::string& text) { return "\\fB" + RoffText(text) + "\\
 std::string Italic(const std::string& text) { return "\\fI" + RoffText(text) + "\\fR"; }
 
 std::string Usage(const OptionOutline& option) {
+    if (option.Positional) return Italic(option.Names.front()) + (option.Required ? " (required)" : "");
     std::string usage;
     for (const std::string& name : option.Names) usage += (usage.empty() ? "" : ", ") + Bold(name);
     if (!option.Choices.empty()) {
@@ -75,7 +77,10 @@ std::string HowMany(const OptionGroupOutline& group) {
 
 void WriteCommand(std::ostream& page, const CommandOutline& command) {
     page << ".SS " << RoffText(command.Name) << '\n' << RoffText(command.Description) << ".\n";
-    page << ".PP\n" << Bold("absentia-cli " + command.Name) << " [" << Italic("options") << "]\n";
+    page << ".PP\n" << Bold("absentia-cli " + command.Name) << " [" << Italic("options") << "]";
+    for (const OptionOutline& option : command.Options)
+        if (option.Positional) page << ' ' << Italic(option.Names.front());
+    page << '\n';
     for (const OptionOutline& option : command.Options) WriteOption(page, option);
     for (const OptionGroupOutline& group : command.Groups) {
         page << ".PP\n"

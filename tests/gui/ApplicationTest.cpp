@@ -116,6 +116,26 @@ private slots:
         for (const QByteArray& text : texts) argv.push_back(text.constData());
         QCOMPARE(ReadProgramRequest(int(argv.size()), argv.data()), request);
     }
+
+    // The arguments as Qt leaves them, its own options taken out.
+    void scenarioFileArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nothing") << QStringList{} << "";
+        QTest::newRow("a file") << QStringList{"plan.absentia"} << "plan.absentia";
+        QTest::newRow("the first of two") << QStringList{"a.absentia", "b.absentia"} << "a.absentia";
+        QTest::newRow("after an option") << QStringList{"-x", "plan.absentia"} << "plan.absentia";
+        QTest::newRow("a file named like an option after --") << QStringList{"--", "-plan.absentia"}
+                                                               << "-plan.absentia";
+        QTest::newRow("-- last") << QStringList{"--"} << "";
+    }
+    void scenarioFileArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        std::vector<std::string> texts;
+        for (const QString& argument : arguments) texts.push_back(argument.toStdString());
+        QCOMPARE(QString::fromStdString(ScenarioFileArgument(texts)), file);
+    }
 };
 
 ABSENTIA_GUI_TEST_MAIN(ApplicationTest)

@@ -433,7 +433,9 @@ private slots:
         Type("SamSizeSpinEdit", "398");
         Click(Button("AnalyseCalcButton"));
         QVERIFY(AnalysisResultsForm->isVisible());
-        // Run the program's event loop: Exit must end it, though a window is open.
+        // Run the program's event loop: Exit must end it, though a window is
+        // open, once the typed calculation is discarded.
+        FMessages->QueueAnswer(QMessageBox::Discard);
         QTimer::singleShot(0, FForm, [this] { QTest::mouseClick(FForm->ExitButton, Qt::LeftButton); });
         QTimer safety;
         safety.setSingleShot(true);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <QProcess>
@@ -210,8 +211,8 @@ private slots:
         QCOMPARE(Chart()->CurveSeries().size(), 1);
         QCOMPARE(Chart()->CurveSeries().front()->name(), "n = 398, c = 27");
 
-        // Sizeable, from its minimum up.
-        QCOMPARE(DesignExplorerForm->minimumSize(), QSize(900, 640));
+        // Sizeable, from its minimum up: the content's, the menu bar above it.
+        QCOMPARE(DesignExplorerForm->minimumSize(), QSize(900, 640 + DesignExplorerForm->MenuBar->height()));
         QVERIFY(DesignExplorerForm->maximumWidth() > 900 && DesignExplorerForm->maximumHeight() > 640);
         QVERIFY(DesignExplorerForm->width() >= 900 && DesignExplorerForm->height() >= 640);
     }
@@ -502,12 +503,13 @@ private slots:
     // apart, at the explorer's smallest size and at a full screen alike.
     void prevalenceAxisIsLabelledAtEverySize_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("smallest, 900 x 640") << QSize(900, 640);
+        QTest::newRow("smallest, 900 x 640 below the menu bar") << QSize();
         QTest::newRow("full screen, 1920 x 1080") << QSize(1920, 1080);
     }
     void prevalenceAxisIsLabelledAtEverySize() {
         QFETCH(QSize, size);
         SearchExampleAndOpen();
+        if (size.isEmpty()) size = DesignExplorerForm->minimumSize();
         Explorer<QTabWidget>("ExplorerTabs")->setCurrentWidget(DesignExplorerForm->OCTab);
         DesignExplorerForm->resize(size);
         QTRY_COMPARE(DesignExplorerForm->size(), size);

@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QApplication>
 #include <QProcess>
 #include <QTabWidget>
@@ -40,6 +41,23 @@ void MessageAnswerer::AnswerOpenBox() {
     QAbstractButton* button = box->button(answer);
     if (button != nullptr) button->click();
     else box->reject();
+}
+
+DialogAnswerer::DialogAnswerer(const QString& name, std::function<void(QDialog*)> answer) {
+    QObject::connect(&FPoll, &QTimer::timeout, [this, name, answer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        FSeen = dialog->objectName();
+        FSeenOver = dialog->parentWidget() != nullptr ? dialog->parentWidget()->window()->objectName() : QString();
+        FPoll.stop();
+        if (FSeen != name) {
+            dialog->reject();
+            return;
+        }
+        answer(dialog);
+        dialog->accept();
+    });
+    FPoll.start(20);
 }
 
 TAbsentiaMainForm* StartProgram() {

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
+class QDialog;
 class TAbsentiaMainForm;
 
 namespace GuiTest {
@@ -41,6 +44,21 @@ private:
     QTimer FPoll;
     QList<QMessageBox::StandardButton> FAnswers;
     QList<SeenMessage> FSeen;
+};
+
+// Once the modal dialog of that name opens, `answer` fills it in and accepts
+// it; any other dialog is rejected. Seen() is the dialog's objectName, or
+// "none" when none opened; SeenOver() the window it opened over.
+class DialogAnswerer {
+public:
+    DialogAnswerer(const QString& name, std::function<void(QDialog*)> answer);
+    QString Seen() const { return FSeen; }
+    QString SeenOver() const { return FSeenOver; }
+
+private:
+    QTimer FPoll;
+    QString FSeen = "none";
+    QString FSeenOver;
 };
 
 // The control of that name in the window; ends the test program when there is none.

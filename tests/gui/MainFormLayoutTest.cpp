@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -212,8 +213,11 @@ private slots:
     }
 
     void windowTabsAndStartState() {
-        QCOMPARE(FForm->windowTitle(), "Absentia");
-        QCOMPARE(FForm->size(), QSize(528, 403));
+        // Until a scenario file is opened or saved; "*" marks unsaved changes.
+        QCOMPARE(FForm->windowTitle(), "Absentia[*]");
+        // The client area's size; the File menu's bar above it adds its height.
+        QCOMPARE(FForm->size(), QSize(528, 403 + FForm->MenuBar->height()));
+        QCOMPARE(Find<QWidget>(FForm, "ClientArea")->geometry(), QRect(0, FForm->MenuBar->height(), 528, 403));
         QCOMPARE(FForm->minimumSize(), FForm->maximumSize());
         QCOMPARE(FForm->ProgramTitleLabel->text(), "Sanivane");
         QCOMPARE(FForm->ProgramTitleLabel->width(), 353);

@@ -226,12 +226,13 @@ private slots:
     // none cut short; at a full screen each value stays beside its label.
     void readableAtTheSmallestSizeAndAtAFullScreen_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("smallest, 900 x 640") << QSize(900, 640);
+        QTest::newRow("smallest, 900 x 640 below the menu bar") << QSize();
         QTest::newRow("full screen, 1920 x 1080") << QSize(1920, 1080);
     }
     void readableAtTheSmallestSizeAndAtAFullScreen() {
         QFETCH(QSize, size);
         SearchAndOpen();
+        if (size.isEmpty()) size = DesignExplorerForm->minimumSize();
         Tab()->PasteClassRows("40\t50\n200\t300\n1000\t20\n");
         Type("HerdPrevEdit", "5");
         Type("HerdBetaEdit", "0.01");

@@ -74,32 +74,6 @@ QStringList ContextMenu(QWidget* target) {
     return entries;
 }
 
-// Once the modal dialog of that name opens, `answer` fills it in and accepts
-// it; the dialog's objectName, or "none" when none opened.
-class DialogAnswerer {
-public:
-    DialogAnswerer(const QString& name, std::function<void(QDialog*)> answer) {
-        QObject::connect(&FPoll, &QTimer::timeout, [this, name, answer] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            FSeen = dialog->objectName();
-            FPoll.stop();
-            if (FSeen != name) {
-                dialog->reject();
-                return;
-            }
-            answer(dialog);
-            dialog->accept();
-        });
-        FPoll.start(20);
-    }
-    QString Seen() const { return FSeen; }
-
-private:
-    QTimer FPoll;
-    QString FSeen = "none";
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Place)

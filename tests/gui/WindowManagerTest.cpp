@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -21,7 +22,10 @@
 #include "TAnalysisResultsForm.h"
 #include "TDesignExplorerForm.h"
 #include "THelpWindow.h"
+#include "TOCChartView.h"
+#include "TOCTab.h"
 #include "TResultsOutput.h"
+#include "TScenarioDocument.h"
 #include "TSSResultsForm.h"
 
 using namespace GuiTest;
@@ -234,6 +238,56 @@ private slots:
         poll.start(50);
         FForm->IterationListOutput->SaveAsAction->trigger();
         QVERIFY2(dialogInFront, qPrintable(stacking));
+    }
+
+    // Ctrl+S saves the calculation to its file, except where the focus is
+    // in something with a Save of its own: a results window, the iteration
+    // list, the explorer's plot, whose Save as dialog opens instead.
+    void ctrlSSavesWhatHoldsTheFocus_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");  // empty: the window's own focus
+        QTest::addColumn<QString>("dialogOver");  // empty: no dialog, the calculation saved
+        QTest::newRow("a field of the main window") << "AbsentiaMainForm" << "ssSpecEdit" << "";
+        QTest::newRow("the iteration list") << "AbsentiaMainForm" << "SSListBox" << "AbsentiaMainForm";
+        QTest::newRow("the sample-size results window") << "SSResultsForm" << "" << "SSResultsForm";
+        QTest::newRow("the analysis results window") << "AnalysisResultsForm" << "" << "AnalysisResultsForm";
+        QTest::newRow("a field of the explorer") << "DesignExplorerForm" << "SensEdit" << "";
+        QTest::newRow("the explorer's plot") << "DesignExplorerForm" << "OCChartView" << "DesignExplorerForm";
+    }
+    void ctrlSSavesWhatHoldsTheFocus() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, dialogOver);
+        Calculate(false);
+        Calculate(true);
+        QWidget* target = window == "SSResultsForm"         ? static_cast<QWidget*>(SSResultsForm)
+                          : window == "AnalysisResultsForm" ? static_cast<QWidget*>(AnalysisResultsForm)
+                          : window == "DesignExplorerForm"  ? static_cast<QWidget*>(DesignExplorerForm)
+                                                            : FForm;
+        if (target == DesignExplorerForm) {
+            FForm->ExploreDesigns();
+            DesignExplorerForm->ExplorerTabs->setCurrentWidget(DesignExplorerForm->OCTab);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath("herd.absentia");
+        QVERIFY(FForm->Document->SaveTo(path));
+        TypeInto(Find<QLineEdit>(FForm, "TypeILevelEdit"), "0.04");
+        BringToFront(target);
+        QWidget* focused = control.isEmpty()            ? QApplication::focusWidget()
+                           : control == "OCChartView" ? DesignExplorerForm->OCTab->OCChartView
+                                                      : Find<QWidget>(target, control);
+        if (target == FForm) ShowTabOf(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+        DialogAnswerer answerer("no dialog answered", [](QDialog*) {});
+        QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(200);  // a dialog would have opened by now
+        QCOMPARE(answerer.SeenOver(), dialogOver);
+        if (dialogOver.isEmpty()) QCOMPARE(answerer.Seen(), "none");
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().contains("\"alpha\": \"0.04\""), dialogOver.isEmpty());
     }
 };
 
