@@ -13,7 +13,10 @@ namespace Absentia {
 
 namespace {
 
-const char* MetText(bool met) { return met ? "met" : "not met"; }
+const char* MetText(const ErrorAgainstTarget& row) {
+    if (!row.Met) return "not met";
+    return row.WithinTolerance ? "met within the tolerance" : "met";
+}
 
 // What "met" means: the search takes a type I error within its tolerance of
 // alpha as meeting alpha, so a figure a hair above alpha can be met.
@@ -62,7 +65,7 @@ ReportPart DesignPart(int32_t sampleSize, int32_t cutpoint, const std::string& e
 
 ReportPart ErrorsPart(const std::vector<ErrorAgainstTarget>& rows) {
     std::vector<std::vector<std::string>> cells;
-    for (const ErrorAgainstTarget& row : rows) cells.push_back({row.Name, row.Achieved, row.Target, MetText(row.Met)});
+    for (const ErrorAgainstTarget& row : rows) cells.push_back({row.Name, row.Achieved, row.Target, MetText(row)});
     return {"Error levels", {TableBlock({"figure", "achieved", "target", "met"}, std::move(cells)), SentenceBlock(MeetingRule())}};
 }
 
@@ -70,17 +73,21 @@ std::vector<ErrorAgainstTarget> SearchErrors(const TSSResult& result, const SSRe
                                              const CalcSettings& settings) {
     const ErrorLevels levels = ConvertedErrorLevels(settings);
     const bool alpha = MeetsAlpha(result.TypeIError, levels.Alpha);
+    const bool tolerated = alpha && result.TypeIError > levels.Alpha;
     const bool beta = MeetsBeta(result.HerdSpecificity, levels.Beta);
-    return {{"Type I error", texts.Ltype1, texts.LTtype1, alpha},
+    return {{"Type I error", texts.Ltype1, texts.LTtype1, alpha, tolerated},
             {"Type II error", texts.Ltype2, texts.LTtype2, beta},
-            {"Herd-level sensitivity", texts.Lsens, texts.LTSens, alpha},
+            {"Herd-level sensitivity", texts.Lsens, texts.LTSens, alpha, tolerated},
             {"Herd-level specificity", texts.LSpec, texts.LTSpec, beta}};
 }
 
 std::vector<ErrorAgainstTarget> DesignErrors(const DesignFigures& d, const TargetTexts& targets) {
-    return {{"Type I error", SixDecimals(d.TypeIError), targets.Alpha, d.MeetsAlpha},
+    const double alpha = NumberHelpers::ConvertReal(targets.Alpha).Value;
+    const bool tolerated = d.MeetsAlpha && d.TypeIError > alpha;
+    return {{"Type I error", SixDecimals(d.TypeIError), targets.Alpha, d.MeetsAlpha, tolerated},
             {"Type II error", SixDecimals(d.TypeIIError), targets.Beta, d.MeetsBeta},
-            {"Herd-level sensitivity", SixDecimals(d.HerdSensitivity), "1 \u2212 " + targets.Alpha, d.MeetsAlpha},
+            {"Herd-level sensitivity", SixDecimals(d.HerdSensitivity), "1 \u2212 " + targets.Alpha, d.MeetsAlpha,
+             tolerated},
             {"Herd-level specificity", SixDecimals(d.HerdSpecificity), "1 \u2212 " + targets.Beta, d.MeetsBeta}};
 }
 

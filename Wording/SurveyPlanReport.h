@@ -94,14 +94,17 @@ ReportPart InputsPart(const LabelledValues& inputs, const std::string& formulaSe
 // (the results window's explanation, for a search; none when empty).
 ReportPart DesignPart(int32_t sampleSize, int32_t cutpoint, const std::string& explanation);
 
-// A figure beside its target and whether the design meets it.
+// A figure beside its target and whether the design meets it; a type I
+// error above alpha meets it only by the search's tolerance, and says so.
 struct ErrorAgainstTarget {
     std::string Name;
     std::string Achieved;
     std::string Target;
     bool Met = false;
+    bool WithinTolerance = false;
 };
-// "Error levels": a row each, "met" or "not met", and what meeting means.
+// "Error levels": a row each, "met", "met within the tolerance" or "not
+// met", and what meeting means.
 ReportPart ErrorsPart(const std::vector<ErrorAgainstTarget>& rows);
 // The rows of a search's result, its figures as the results window (and
 // `absentia-cli sample-size`) writes them, met by the rule for meeting alpha

@@ -42,14 +42,15 @@ TEST(SurveyPlanReport, DecisionRuleInWords) {
 struct MeetCase {
     double TypeIError, HerdSpecificity;
     std::string Alpha, Beta;
-    const char *TypeI, *TypeII;  // "met" or "not met" in the rows of each
+    const char *TypeI, *TypeII;  // "met", "met within the tolerance" or "not met" in the rows of each
 };
 
 // Alpha is met below alpha + 0.0001, beta at a specificity of 1 - beta or more.
 TEST(SurveyPlanReport, SearchErrorsMetAsTheSearchMeetsThem) {
     const std::vector<MeetCase> cases{
         {0.0489, 0.9544, "0.05", "0.05", "met", "met"},
-        {0.05009, 0.9544, "0.05", "0.05", "met", "met"},        // within the tolerance above alpha
+        {0.05009, 0.9544, "0.05", "0.05", "met within the tolerance", "met"},  // above alpha, within the tolerance
+        {0.05, 0.9544, "0.05", "0.05", "met", "met"},
         {0.0502, 0.9544, "0.05", "0.05", "not met", "met"},     // beyond it
         {0.0489, 0.9499, "0.05", "0.05", "met", "not met"},
         {0.0099, 0.9901, "0.01", "0.01", "met", "met"},
