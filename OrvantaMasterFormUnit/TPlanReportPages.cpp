@@ -33,12 +33,20 @@ bool Figures(const Absentia::ReportTable& table, std::size_t column) {
 
 constexpr int Wrapped = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
+// A word wider than its room (a long list of herd classes typed without
+// blanks) breaks anywhere rather than run past the margin.
+int FittingFlags(const QFontMetricsF& metrics, const QString& text, qreal width, int flags) {
+    if (!(flags & Qt::TextWordWrap)) return flags;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > width) return (flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+    return flags;
+}
+
 }  // namespace
 
 TPlanReportPages::TPlanReportPages(QPagedPaintDevice& device, const Absentia::SurveyPlanReport& report)
     : FDevice(device), FReport(report) {
     FBody = OrvantaFonts::PrintedText(10);
-    FBold = Weighted(FBody, true);
     FSmall = OrvantaFonts::PrintedText(8.5);
     FSmallBold = Weighted(FSmall, true);
     FHeading = Weighted(OrvantaFonts::PrintedText(13), true);
@@ -64,7 +72,8 @@ qreal TPlanReportPages::Points(qreal points) const { return points * FDevice.log
 qreal TPlanReportPages::Millimetres(qreal millimetres) const { return millimetres * FDevice.logicalDpiY() / 25.4; }
 
 qreal TPlanReportPages::TextHeight(const QFont& font, const QString& text, qreal width) const {
-    return QFontMetricsF(font, &FDevice).boundingRect(QRectF(0, 0, width, 1e9), Wrapped, text).height();
+    const QFontMetricsF metrics(font, &FDevice);
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), FittingFlags(metrics, text, width, Wrapped), text).height();
 }
 
 void TPlanReportPages::Reserve(qreal height) {
@@ -80,6 +89,7 @@ void TPlanReportPages::NewPage() {
 void TPlanReportPages::Draw(Drawing drawing) { FPages.back().push_back(std::move(drawing)); }
 
 void TPlanReportPages::Text(const QRectF& rect, const QFont& font, const QString& text, int flags, const QColor& colour) {
+    flags = FittingFlags(QFontMetricsF(font, &FDevice), text, rect.width(), flags);
     Draw([=](QPainter& painter) {
         painter.setFont(font);
         painter.setPen(colour);

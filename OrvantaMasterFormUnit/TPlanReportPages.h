@@ -65,7 +65,7 @@ private:
 
     QPagedPaintDevice& FDevice;
     const Absentia::SurveyPlanReport& FReport;
-    QFont FBody, FBold, FSmall, FSmallBold, FHeading, FTitle;
+    QFont FBody, FSmall, FSmallBold, FHeading, FTitle;
     QRectF FText;  // the text's area on a page, the foot below it
     qreal FY = 0;  // the cursor
     std::vector<std::vector<Drawing>> FPages;

@@ -177,9 +177,8 @@ ReportCase ExplorerCase() {
     confidenceInputs.IntroductionText = "0.02";
     confidenceInputs.Periods = 12;
     confidenceInputs.TargetText = "0.99";
-    Absentia::RegionTabInputs regionInputs;
-    regionInputs.Classes = {{"100", "200"}, {"500", "100"}, {"50", "400"}};
-    regionInputs.HerdPrevText = "5";
+    const Absentia::RegionTabInputs regionInputs{
+        .Classes = {{"100", "200"}, {"500", "100"}, {"50", "400"}}, .WithinPrevText = "20", .HerdPrevText = "5"};
     const Absentia::ConfidenceFigures confidence =
         Absentia::ComputeConfidence(inputs.Test, inputs.Design, confidenceInputs);
     const Absentia::RegionTabFigures region = Absentia::ComputeRegion(inputs.Test, regionInputs);
