@@ -19,6 +19,7 @@
 #include "CalculateButtonHandlers.h"
 #include "GetProb.h"
 #include "HelpTopics.h"
+#include "PlanReports.h"
 #include "PrevalenceConversion.h"
 #include "SSResultsWording.h"
 #include "TAnalysisResultsForm.h"
@@ -445,7 +446,11 @@ void TAbsentiaMainForm::PresentSSResults() {
     const Absentia::SSResultsTexts texts =
         Absentia::ComposeSSResultsTexts(FSSResult, FSearchInputs.Settings, CalcState.PopSize);
     FSearchReport = Absentia::SearchReport(FSearchInputs, FIterationLines, texts);
-    SSResultsForm->Present(texts, FSearchReport);
+    SSResultsForm->Present(texts, FSearchReport,
+                           [inputs = FSearchInputs, lines = FIterationLines, result = FSSResult](
+                               const Absentia::ReportDating& dating) {
+                               return Absentia::SearchPlanReport(inputs, lines, result, dating);
+                           });
 }
 
 void TAbsentiaMainForm::PresentAnalysisResults() {
@@ -454,7 +459,10 @@ void TAbsentiaMainForm::PresentAnalysisResults() {
                              Absentia::ExplorerDesign{CalcState.SamSize, CalcState.NumReactors}, true};
     const Absentia::AnalysisResultsTexts texts =
         Absentia::ComposeAnalysisResultsTexts(CalcState, FAnalysisInputs.Settings);
-    AnalysisResultsForm->Present(texts, Absentia::AnalysisReport(FAnalysisInputs, texts));
+    AnalysisResultsForm->Present(texts, Absentia::AnalysisReport(FAnalysisInputs, texts),
+                                 [inputs = FAnalysisInputs, texts](const Absentia::ReportDating& dating) {
+                                     return Absentia::AnalysisPlanReport(inputs, texts, dating);
+                                 });
 }
 
 void TAbsentiaMainForm::FocusSensitivity() {

@@ -63,7 +63,8 @@ TAnalysisResultsForm::TAnalysisResultsForm(QWidget* parent) : TOrvantaMasterForm
         this, "", "analysis",
         {[this] { return FTexts ? AnalysisResultsPlainText(*FTexts) : std::string(); },
          {},
-         [this] { return FReport; }},
+         [this] { return FReport; },
+         [this](const Absentia::ReportDating& dating) { return FPlanReport(dating); }},
         Qt::WindowShortcut);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { emit HelpRequested(HelpKeyword); });
@@ -80,8 +81,10 @@ void TAnalysisResultsForm::FormShow(const Absentia::AnalysisResultsTexts& texts)
 }
 
 void TAnalysisResultsForm::Present(const Absentia::AnalysisResultsTexts& texts,
-                                   const Absentia::CalculationReport& report) {
+                                   const Absentia::CalculationReport& report,
+                                   PlanReportMaker planReport) {
     FReport = report;
+    FPlanReport = std::move(planReport);
     FormShow(texts);
     PlaceBesideOwner();
     show();

@@ -3,13 +3,15 @@
 // a finished survey, each with the sentence that says what it is, the formula
 // used and the conclusion. Modeless, in front of the window that owns it
 // (the main window); Exit and the close box hide it. Its context menu copies
-// the texts, saves them and prints the analysis's report; Ctrl+C copies, F1
-// asks for the window's help topic.
+// the texts, saves them, prints the analysis's report and saves its survey
+// plan report as a PDF (Report…, Ctrl+R); Ctrl+C copies, F1 asks for the
+// window's help topic.
 
 #include <optional>
 
 #include "AnalysisResultsWording.h"
 #include "CalculationReport.h"
+#include "PlanReportPdf.h"
 #include "TOrvantaMasterForm.h"
 
 class QGroupBox;
@@ -30,7 +32,8 @@ public:
     QGroupBox* GroupBox3;
     QLabel* ConcLabel;
 
-    // Copy, Save as… and Print… (actions "CopyAction", "SaveAsAction", "PrintAction").
+    // Copy, Save as…, Print… and Report… (actions "CopyAction", "SaveAsAction",
+    // "PrintAction", "ReportAction"): Report… saves the survey plan report.
     TResultsOutput* Output;
 
     // The help topic F1 asks for.
@@ -38,9 +41,11 @@ public:
 
     // Fills every text of the window.
     void FormShow(const Absentia::AnalysisResultsTexts& texts);
-    // Fills the texts, keeps the analysis's report for printing, shows the
+    // Fills the texts, keeps the analysis's report for printing and what
+    // makes its survey plan report, shows the
     // window beside its owner without waiting for it and brings it to the front.
-    void Present(const Absentia::AnalysisResultsTexts& texts, const Absentia::CalculationReport& report);
+    void Present(const Absentia::AnalysisResultsTexts& texts, const Absentia::CalculationReport& report,
+                 PlanReportMaker planReport);
 
 signals:
     void HelpRequested(const QString& keyword);
@@ -48,6 +53,7 @@ signals:
 private:
     std::optional<Absentia::AnalysisResultsTexts> FTexts;  // once shown
     Absentia::CalculationReport FReport;
+    PlanReportMaker FPlanReport;
 };
 
 // The window instance, set when the program creates it.

@@ -24,6 +24,7 @@
 #include "ControlFactory.h"
 #include "ExplorerControls.h"
 #include "ExplorerDefaults.h"
+#include "PlanReports.h"
 #include "TConfidenceTab.h"
 #include "TDesignsTab.h"
 #include "TOCTab.h"
@@ -130,6 +131,13 @@ QWidget* TDesignExplorerForm::BuildInputs() {
     auto* meaning = new QLabel("Test n units; declare the population free with c or fewer reactors.");
     meaning->setWordWrap(true);
     design->addRow(meaning);
+    // The report is of the chosen design, with the figures of every tab it holds.
+    ReportButton = Named(new QPushButton("Report…"), "ReportButton");
+    ReportButton->setToolTip("Save a survey plan report of the chosen design as a PDF: its inputs, decision rule, "
+                             "error levels and operating characteristic, and the Confidence of freedom and Region "
+                             "tabs' figures when they have them");
+    ReportButton->setAutoDefault(false);
+    design->addRow(ReportButton);
     column->addWidget(DesignGroupBox);
 
     column->addStretch(1);
@@ -175,6 +183,9 @@ void TDesignExplorerForm::ConnectInputs() {
 
     connect(HelpButton, &QPushButton::clicked, this,
             [this] { emit HelpRequested(TabHelpKeyword(ExplorerTabs->currentWidget())); });
+    connect(ReportButton, &QPushButton::clicked, this, [this] {
+        AskSavePlanReport(this, "survey-plan", [this](const Absentia::ReportDating& dating) { return PlanReport(dating); });
+    });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { emit HelpRequested(FocusHelpKeyword()); });
 }
@@ -291,6 +302,15 @@ Absentia::ExplorerInputs TDesignExplorerForm::Inputs() const {
     return inputs;
 }
 
+Absentia::SurveyPlanReport TDesignExplorerForm::PlanReport(const Absentia::ReportDating& dating) const {
+    return Absentia::ExplorerPlanReport(Inputs(), ConfidenceTab->Figures(), RegionTab->Figures(), dating);
+}
+
+bool TDesignExplorerForm::SaveReportTo(const QString& path, QPageSize::PageSizeId paper,
+                                       const Absentia::ReportDating& dating) {
+    return !Busy() && SavePlanReport(this, path, PlanReport(dating), paper);
+}
+
 // The field of the prevalence or of the diseased units that is not typed
 // shows what the typed one gives.
 void TDesignExplorerForm::ShowDerivedField() {
@@ -345,6 +365,8 @@ void TDesignExplorerForm::ShowBusy() {
     const bool busy = !computing.isEmpty();
     BusyLabel->setText(busy ? "Computing: " + computing.join(", ") : QString());
     BusyIndicator->setVisible(busy);
+    // A report holds the figures of the inputs on show, once they have all come.
+    ReportButton->setEnabled(!busy);
     if (busy) setCursor(Qt::BusyCursor);
     else unsetCursor();
 }

@@ -9,7 +9,9 @@
 // in typing and off the GUI thread. Inputs the tables and curves refuse are
 // named under the inputs as they are typed, and the tabs whose figures are
 // still to come under them. Help opens the topic of the tab on show, F1 that
-// of the tab that holds the focus.
+// of the tab that holds the focus. Report… (beside the chosen design) saves a
+// survey plan report of the chosen design as a PDF once every tab's figures
+// have come.
 //
 // The window is on the shared frame but sizeable, its content in Qt layouts,
 // with a menu bar whose File menu the program fills with the scenario
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "ExplorerInputs.h"
+#include "PlanReportPdf.h"
 #include "Scenario.h"
 #include "TOrvantaMasterForm.h"
 
@@ -67,6 +70,13 @@ public:
     // Whether figures for the inputs on show are still to come, in any tab.
     bool Busy() const;
 
+    // The survey plan report of the chosen design, with the Confidence of
+    // freedom and Region tabs' figures when they have them (ExplorerPlanReport).
+    Absentia::SurveyPlanReport PlanReport(const Absentia::ReportDating& dating) const;
+    // That report as a PDF on `paper` at `path`; false while figures are still
+    // to come, or after a failure is reported.
+    bool SaveReportTo(const QString& path, QPageSize::PageSizeId paper, const Absentia::ReportDating& dating);
+
     QWidget* ContentArea;
     QGroupBox* TestGroupBox;
     QLineEdit *SensEdit, *SpecEdit, *PrevEdit;
@@ -78,6 +88,7 @@ public:
     QLineEdit *AlphaEdit, *BetaEdit;
     QGroupBox* DesignGroupBox;
     QSpinBox *SampleSizeSpinBox, *CutpointSpinBox;
+    QPushButton* ReportButton;
     QLabel* StatusLabel;
     // While figures are still to come: which tabs' ("Computing: Designs, Region").
     QLabel* BusyLabel;

@@ -156,21 +156,19 @@ void TOCChartView::AddMarks(double fromPercent, double toPercent) {
         const double p = FFigures.DesignPrevalence->Percent;
         if (p >= fromPercent && p <= toPercent)
             AddMark("DesignPrevalenceMark",
-                    QString("design prevalence %1%").arg(QString::fromStdString(FFigures.DesignPrevalence->Text)),
+                    QString::fromStdString(Absentia::DesignPrevalenceMarkText(FFigures.DesignPrevalence->Text)),
                     Qt::darkGray, Qt::DashLine, {{p, 0.0}, {p, 1.0}}, Qt::TopLeftCorner, 0.75);
     }
     if (FFigures.Levels) {
         const double specificityTarget = static_cast<double>(1.0L - FFigures.Levels->Beta);
         const double alpha = FFigures.Levels->Alpha;
         AddMark("BetaMark",
-                QString("1 − beta, beta %1: herd specificity target")
-                    .arg(QString::fromStdString(FFigures.Targets.Beta)),
+                QString::fromStdString(Absentia::SpecificityTargetMarkText(FFigures.Targets.Beta)),
                 QColor(0x00, 0x70, 0x00), Qt::DotLine,
                 {{fromPercent, specificityTarget}, {toPercent, specificityTarget}}, Qt::BottomRightCorner,
                 specificityTarget);
         AddMark("AlphaMark",
-                QString("alpha %1: herd sensitivity target 1 − alpha")
-                    .arg(QString::fromStdString(FFigures.Targets.Alpha)),
+                QString::fromStdString(Absentia::SensitivityTargetMarkText(FFigures.Targets.Alpha)),
                 QColor(0xc0, 0x00, 0x00), Qt::DotLine, {{fromPercent, alpha}, {toPercent, alpha}},
                 Qt::BottomRightCorner, alpha);
     }

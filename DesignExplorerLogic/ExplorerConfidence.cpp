@@ -88,10 +88,10 @@ ConfidenceFigures ComputeConfidence(const ExplorerTest& test, const ExplorerDesi
     return figures;
 }
 
-std::string ConfidenceInputsText(const ConfidenceFigures& f) {
+LabelledValues ConfidenceInputLines(const ConfidenceFigures& f) {
     using namespace ConfidenceLabels;
     const ConfidenceRequest& r = f.Request;
-    return LabelledLines({
+    return {
         {"Test sensitivity (%)", r.Typed.SensText},
         {"Test specificity (%)", r.Typed.SpecText},
         {"Design prevalence (%)", r.Typed.PrevText},
@@ -104,8 +104,10 @@ std::string ConfidenceInputsText(const ConfidenceFigures& f) {
         {std::string(Introduction) + " per period", r.Confidence.IntroductionText},
         {Periods, std::to_string(r.Confidence.Periods)},
         {Target, r.Confidence.TargetText},
-    });
+    };
 }
+
+std::string ConfidenceInputsText(const ConfidenceFigures& f) { return LabelledLines(ConfidenceInputLines(f)); }
 
 std::string ConfidenceFiguresText(const ConfidenceFigures& f) {
     return ConfidenceText(f.Answer, f.Outcome, f.TargetText, f.Formula);
@@ -118,9 +120,7 @@ std::string ConfidenceSummary(const ConfidenceFigures& f) {
            SixDecimalsOrSize(f.Answer.Course.Equilibrium) + ". " + TargetSentence(f);
 }
 
-std::vector<std::string> ConfidenceRow(const ConfidencePeriod& period) {
-    return {std::to_string(period.Period), SixDecimalsOrSize(period.Prior), SixDecimalsOrSize(period.Confidence)};
-}
+std::vector<std::string> ConfidenceRow(const ConfidencePeriod& period) { return ConfidencePeriodCells(period); }
 
 std::string ConfidencePeriodText(const ConfidencePeriod& period) {
     return "period " + std::to_string(period.Period) + ": discounted prior " + SixDecimalsOrSize(period.Prior) +

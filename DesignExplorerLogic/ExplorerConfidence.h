@@ -17,6 +17,7 @@
 
 #include "ConfidenceOfDesign.h"
 #include "ExplorerInputs.h"
+#include "PlainText.h"
 
 namespace Absentia {
 
@@ -57,6 +58,7 @@ ConfidenceFigures ComputeConfidence(const ExplorerTest& test, const ExplorerDesi
 
 // The inputs the figures were computed from, a line each, for the printout:
 // the test, population and formula, the design, the outcome and the tab's own.
+LabelledValues ConfidenceInputLines(const ConfidenceFigures& figures);
 std::string ConfidenceInputsText(const ConfidenceFigures& figures);
 
 // What `absentia-cli confidence` prints, and what it writes with --csv.

@@ -61,13 +61,20 @@ CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerD
     figures.Curves = std::move(answer.Curves);
     figures.Formula = FormulaName(resolved.Settings, resolved.Population);
     figures.AtWholeUnits = resolved.Population > 0 && !TakesSimpleBinomial(resolved.Population, resolved.Settings);
-    if (figures.Refusal.empty() &&
-        DesignInputsRefusal(resolved.Typed, resolved.Settings, resolved.Population).empty()) {
-        figures.DesignPrevalence = PrevalencePoint{resolved.PrevText, resolved.Typed.Prev.Value};
-        figures.Levels = ConvertedErrorLevels(resolved.Settings);
-        figures.Targets = {test.AlphaText, test.BetaText};
+    if (figures.Refusal.empty()) {
+        const CurveMarks marks = TargetMarks(test);
+        figures.DesignPrevalence = marks.DesignPrevalence;
+        figures.Levels = marks.Levels;
+        if (marks.Levels) figures.Targets = marks.Targets;
     }
     return figures;
+}
+
+CurveMarks TargetMarks(const ExplorerTest& test) {
+    const ResolvedTest resolved = ResolveTest(test);
+    if (!DesignInputsRefusal(resolved.Typed, resolved.Settings, resolved.Population).empty()) return {};
+    return {PrevalencePoint{resolved.PrevText, resolved.Typed.Prev.Value}, ConvertedErrorLevels(resolved.Settings),
+            {test.AlphaText, test.BetaText}};
 }
 
 std::string CurvesRefusalOf(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,

@@ -18,6 +18,7 @@
 #include "DesignEvaluation.h"
 #include "DesignWording.h"
 #include "ExplorerInputs.h"
+#include "SurveyPlanReport.h"
 
 namespace Absentia {
 
@@ -66,6 +67,10 @@ struct CurveFigures {
 // each prevalence of the range, its D at D / N.
 CurveFigures ComputeCurves(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                            const std::string& prevalenceRange, const StaleCheck& stale);
+// The marks of the targets, when the test and settings are accepted as a
+// table accepts them; none when they are not.
+CurveMarks TargetMarks(const ExplorerTest& test);
+
 // The refusal ComputeCurves gives, without computing the curves.
 std::string CurvesRefusalOf(const ExplorerTest& test, const std::vector<ExplorerDesign>& designs,
                             const std::string& prevalenceRange);

@@ -49,4 +49,12 @@ QFont Printed(qreal pointSize) {
     return font;
 }
 
+QFont PrintedText(qreal pointSize) {
+    QFont font;
+    font.setFamilies({"Liberation Sans", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
 }  // namespace OrvantaFonts

@@ -19,4 +19,7 @@ QFont Terminal(int pixelSize = 11);
 // The fixed-pitch face of a printed report, in points, as paper measures it.
 QFont Printed(qreal pointSize);
 
+// The proportional face of a survey plan report, in points (Liberation Sans).
+QFont PrintedText(qreal pointSize);
+
 }  // namespace OrvantaFonts

@@ -32,7 +32,7 @@ constexpr qreal SmallestPoints = 6;
 // the printer gives (a PDF's are 3.5 mm).
 constexpr qreal LeastMarginMillimetres = 15;
 
-QAction* NewAction(QWidget* target, const QString& name, const QString& caption, QKeySequence::StandardKey key,
+QAction* NewAction(QWidget* target, const QString& name, const QString& caption, const QKeySequence& key,
                    Qt::ShortcutContext context) {
     auto* action = new QAction(caption, target);
     action->setObjectName(name);
@@ -85,6 +85,11 @@ TResultsOutput::TResultsOutput(QWidget* target, const QString& name, const QStri
     connect(CopyAction, &QAction::triggered, this, &TResultsOutput::Copy);
     connect(SaveAsAction, &QAction::triggered, this, &TResultsOutput::SaveAs);
     connect(PrintAction, &QAction::triggered, this, &TResultsOutput::Print);
+    if (FContents.PlanReport) {
+        ReportAction = NewAction(target, name + "ReportAction", "Report…", QKeySequence(Qt::CTRL | Qt::Key_R),
+                                 shortcutContext);
+        connect(ReportAction, &QAction::triggered, this, &TResultsOutput::AskReport);
+    }
     target->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(target, &QWidget::customContextMenuRequested, this, &TResultsOutput::ShowMenu);
 }
@@ -95,14 +100,24 @@ Absentia::CalculationReport TResultsOutput::Report() const { return FContents.Re
 
 void TResultsOutput::ShowMenu(const QPoint& place) {
     const bool available = HasContents();
-    for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(available);
+    for (QAction* action : Actions()) action->setEnabled(available);
     QMenu menu(FTarget);
     menu.addActions({CopyAction, SaveAsAction, PrintAction});
+    if (ReportAction != nullptr) {
+        menu.addSeparator();
+        menu.addAction(ReportAction);
+    }
     // A scroll area reports the place in its viewport.
     auto* area = qobject_cast<QAbstractScrollArea*>(FTarget);
     menu.exec((area != nullptr ? area->viewport() : FTarget)->mapToGlobal(place));
     // The shortcuts check for themselves.
-    for (QAction* action : {CopyAction, SaveAsAction, PrintAction}) action->setEnabled(true);
+    for (QAction* action : Actions()) action->setEnabled(true);
+}
+
+QList<QAction*> TResultsOutput::Actions() const {
+    QList<QAction*> actions{CopyAction, SaveAsAction, PrintAction};
+    if (ReportAction != nullptr) actions << ReportAction;
+    return actions;
 }
 
 void TResultsOutput::Copy() const {
@@ -132,6 +147,17 @@ void TResultsOutput::SaveAs() {
 }
 
 bool TResultsOutput::PrintTo(QPrinter& printer) const { return PrintReport(printer, Report()); }
+
+bool TResultsOutput::SaveReportTo(const QString& path, QPageSize::PageSizeId paper,
+                                  const Absentia::ReportDating& dating) {
+    return HasContents() && FContents.PlanReport &&
+           SavePlanReport(FTarget->window(), path, FContents.PlanReport(dating), paper);
+}
+
+void TResultsOutput::AskReport() {
+    if (!HasContents() || !FContents.PlanReport) return;
+    AskSavePlanReport(FTarget->window(), FFileStem + "-report", FContents.PlanReport);
+}
 
 bool PrintReport(QPrinter& printer, const Absentia::CalculationReport& report) {
     QTextDocument document;

@@ -1,13 +1,13 @@
 #pragma once
-// Copy, Save as… and Print… of what a window shows: a context menu on a
-// widget and the standard shortcuts (Ctrl+C, Ctrl+S, Ctrl+P) in the given
-// context. Copy and Save as… give the plain text absentia-cli prints; Save
+// Copy, Save as…, Print… and, where there is one, Report… of what a window
+// shows: a context menu on a widget and the standard shortcuts (Ctrl+C,
+// Ctrl+S, Ctrl+P; Ctrl+R for the report) in the given context. Copy and Save as… give the plain text absentia-cli prints; Save
 // as… also offers CSV where the contents have it; Print… lays the
 // calculation's report out on one page in a fixed-pitch face, so the
 // iteration list keeps its columns, and prints it through the print dialog
 // (which prints to PDF on a machine without a printer). A file that cannot
 // be written (FileWriter) and a printer that cannot start are reported in a
-// message box.
+// message box. Report… saves the survey plan report as a PDF (PlanReportPdf.h).
 
 #include <QObject>
 #include <QString>
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "CalculationReport.h"
+#include "PlanReportPdf.h"
 
 class QAction;
 class QPoint;
@@ -43,16 +44,20 @@ public:
         std::function<std::string()> Text;  // an empty text: nothing to give yet
         std::function<std::string()> Csv;   // left unset where there is no CSV
         std::function<Absentia::CalculationReport()> Report;
+        PlanReportMaker PlanReport = {};  // left unset where there is no survey plan report
     };
 
     // The actions belong to `target`, named `name` followed by "CopyAction",
-    // "SaveAsAction" and "PrintAction"; a file is offered as `fileStem`.txt.
+    // "SaveAsAction", "PrintAction" and "ReportAction" (only with a plan
+    // report; else null); a file is offered as `fileStem`.txt, a report as
+    // `fileStem`-report.pdf.
     TResultsOutput(QWidget* target, const QString& name, const QString& fileStem, Contents contents,
                    Qt::ShortcutContext shortcutContext);
 
     QAction* CopyAction;
     QAction* SaveAsAction;
     QAction* PrintAction;
+    QAction* ReportAction = nullptr;
 
     bool HasContents() const;
     bool HasCsv() const;
@@ -63,6 +68,9 @@ public:
     bool SaveTo(const QString& path, bool asCsv);
     // The report on the printer's pages (PrintReport).
     bool PrintTo(QPrinter& printer) const;
+    // The survey plan report, made for `dating`, as a PDF on `paper` at
+    // `path`; a failure is reported and gives false.
+    bool SaveReportTo(const QString& path, QPageSize::PageSizeId paper, const Absentia::ReportDating& dating);
 
     static constexpr const char* TextFilter = "Text files (*.txt)";
     static constexpr const char* CsvFilter = "CSV files (*.csv)";
@@ -72,9 +80,12 @@ public slots:
     void SaveAs();
     // The print dialog, then prints; a failure is reported.
     void Print();
+    // Asks for the PDF file and its paper, then saves the report.
+    void AskReport();
 
 private:
     void ShowMenu(const QPoint& place);
+    QList<QAction*> Actions() const;
 
     QWidget* FTarget;
     QString FFileStem;

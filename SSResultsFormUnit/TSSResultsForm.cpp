@@ -81,7 +81,8 @@ TSSResultsForm::TSSResultsForm(QWidget* parent) : TOrvantaMasterForm(parent) {
     Output = new TResultsOutput(this, "", "sample-size",
                                 {[this] { return FTexts ? SSResultsPlainText(*FTexts) : std::string(); },
                                  {},
-                                 [this] { return FReport; }},
+                                 [this] { return FReport; },
+                                 [this](const Absentia::ReportDating& dating) { return FPlanReport(dating); }},
                                 Qt::WindowShortcut);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { emit HelpRequested(HelpKeyword); });
@@ -103,8 +104,10 @@ void TSSResultsForm::FormShow(const Absentia::SSResultsTexts& texts) {
     LExplanation->setText(QString::fromStdString(texts.LExplanation));
 }
 
-void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report) {
+void TSSResultsForm::Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report,
+                             PlanReportMaker planReport) {
     FReport = report;
+    FPlanReport = std::move(planReport);
     FormShow(texts);
     PlaceBesideOwner();
     show();

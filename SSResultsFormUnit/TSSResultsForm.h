@@ -4,12 +4,14 @@
 // targets, the formula used and a sentence that explains the result. It stays
 // in front of the window that owns it (the main window) but is not activated
 // when shown; Exit (the default button) and the close box hide it. Its context
-// menu copies the results, saves them and prints the search's report; Ctrl+C
-// copies, F1 asks for the window's help topic.
+// menu copies the results, saves them, prints the search's report and saves
+// its survey plan report as a PDF (Report…, Ctrl+R); Ctrl+C copies, F1 asks
+// for the window's help topic.
 
 #include <optional>
 
 #include "CalculationReport.h"
+#include "PlanReportPdf.h"
 #include "SSResultsWording.h"
 #include "TOrvantaMasterForm.h"
 
@@ -34,7 +36,8 @@ public:
     // Beside Exit: opens the design explorer on this result.
     QPushButton* ExploreButton;
 
-    // Copy, Save as… and Print… (actions "CopyAction", "SaveAsAction", "PrintAction").
+    // Copy, Save as…, Print… and Report… (actions "CopyAction", "SaveAsAction",
+    // "PrintAction", "ReportAction"): Report… saves the survey plan report.
     TResultsOutput* Output;
 
     // The help topic F1 asks for.
@@ -42,10 +45,12 @@ public:
 
     // Fills every text of the window.
     void FormShow(const Absentia::SSResultsTexts& texts);
-    // Fills the texts, keeps the search's report for printing, shows the
+    // Fills the texts, keeps the search's report for printing and what
+    // makes its survey plan report, shows the
     // window beside its owner without waiting for it and brings it to the
     // front, without taking the activation from the main window.
-    void Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report);
+    void Present(const Absentia::SSResultsTexts& texts, const Absentia::CalculationReport& report,
+                 PlanReportMaker planReport);
 
 signals:
     void HelpRequested(const QString& keyword);
@@ -53,6 +58,7 @@ signals:
 private:
     std::optional<Absentia::SSResultsTexts> FTexts;  // once shown
     Absentia::CalculationReport FReport;
+    PlanReportMaker FPlanReport;
 };
 
 // The window instance, set when the program creates it.

@@ -79,7 +79,7 @@ AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
                      p.prevalence + "%.";
     texts.AltText = "This is the probability of observing " + p.x + " reactors or more in a sample" +
                     " of " + p.n + " animals from a disease free population.";
-    texts.CalculationMethod = "Calculated using the " + FormulaName(settings, state.PopSize) + " formula.";
+    texts.CalculationMethod = CalculatedUsingText(settings, state.PopSize);
     texts.ConcLabel = Conclusion(state, p, alpha, beta);
     return texts;
 }

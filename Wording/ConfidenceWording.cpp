@@ -62,8 +62,7 @@ std::string ImprobableOutcomeWarning(const SurveyLikelihoods& likelihoods) {
            "test's specificity may be wrong";
 }
 
-std::string ConfidenceText(const ConfidenceAnswer& a, const SurveyOutcome& outcome,
-                           const std::string& targetText, const std::string& formula) {
+LabelledValues ConfidenceHeadLines(const ConfidenceAnswer& a, const SurveyOutcome& outcome) {
     LabelledValues head{{"Basis", ConfidenceBasis(outcome)}};
     if (a.Design) {
         // From the likelihoods, which keep their size below the least double.
@@ -80,14 +79,32 @@ std::string ConfidenceText(const ConfidenceAnswer& a, const SurveyOutcome& outco
     if (std::string note = NoInformationNote(a.Likelihoods); !note.empty()) head.push_back({"Note", note});
     if (std::string warning = ImprobableOutcomeWarning(a.Likelihoods); !warning.empty())
         head.push_back({"Warning", warning});
-    const LabelledValues tail{{"Equilibrium", SixDecimalsOrSize(a.Course.Equilibrium)},
-                        {"Periods to target " + targetText, PeriodsToTargetText(a.Course.ToTarget)},
-                        {"Formula", formula}};
-    const std::size_t width = std::max(LabelWidth(head), LabelWidth(tail));
+    return head;
+}
 
-    TextColumns columns({"period", "discounted prior", "confidence"});
-    for (const ConfidencePeriod& p : a.Course.Periods)
-        columns.AddRow({std::to_string(p.Period), SixDecimalsOrSize(p.Prior), SixDecimalsOrSize(p.Confidence)});
+LabelledValues ConfidenceTailLines(const ConfidenceAnswer& a, const std::string& targetText,
+                                   const std::string& formula) {
+    return {{"Equilibrium", SixDecimalsOrSize(a.Course.Equilibrium)},
+            {"Periods to target " + targetText, PeriodsToTargetText(a.Course.ToTarget)},
+            {"Formula", formula}};
+}
+
+const std::vector<std::string>& ConfidencePeriodHeaders() {
+    static const std::vector<std::string> headers{"period", "discounted prior", "confidence"};
+    return headers;
+}
+
+std::vector<std::string> ConfidencePeriodCells(const ConfidencePeriod& p) {
+    return {std::to_string(p.Period), SixDecimalsOrSize(p.Prior), SixDecimalsOrSize(p.Confidence)};
+}
+
+std::string ConfidenceText(const ConfidenceAnswer& a, const SurveyOutcome& outcome,
+                           const std::string& targetText, const std::string& formula) {
+    const LabelledValues head = ConfidenceHeadLines(a, outcome);
+    const LabelledValues tail = ConfidenceTailLines(a, targetText, formula);
+    const std::size_t width = std::max(LabelWidth(head), LabelWidth(tail));
+    TextColumns columns(ConfidencePeriodHeaders());
+    for (const ConfidencePeriod& p : a.Course.Periods) columns.AddRow(ConfidencePeriodCells(p));
     return LabelledLines(head, width) + columns.Text() + LabelledLines(tail, width);
 }
 

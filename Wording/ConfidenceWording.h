@@ -6,8 +6,10 @@
 // doubles.
 
 #include <string>
+#include <vector>
 
 #include "ConfidenceOfDesign.h"
+#include "PlainText.h"
 
 namespace Absentia {
 
@@ -29,6 +31,17 @@ std::string TargetReachText(TargetReach reach);
 // information (F = D), or its outcome is improbable either way.
 std::string NoInformationNote(const SurveyLikelihoods& likelihoods);
 std::string ImprobableOutcomeWarning(const SurveyLikelihoods& likelihoods);
+
+// The labelled lines above the periods: the outcome and what it is worth,
+// with the Bayes factor F / D and the note or warning that applies.
+LabelledValues ConfidenceHeadLines(const ConfidenceAnswer& answer, const SurveyOutcome& outcome);
+// The labelled lines below the periods: the equilibrium, the periods to
+// `targetText` and the formula.
+LabelledValues ConfidenceTailLines(const ConfidenceAnswer& answer, const std::string& targetText,
+                                   const std::string& formula);
+// The periods' column headers, and one period's texts under them.
+const std::vector<std::string>& ConfidencePeriodHeaders();
+std::vector<std::string> ConfidencePeriodCells(const ConfidencePeriod& period);
 
 // The outcome and what it is worth (with the Bayes factor F / D and the note
 // or warning that applies), the periods as columns, then the equilibrium,

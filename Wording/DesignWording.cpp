@@ -16,6 +16,13 @@ std::string YesNo(bool value) { return value ? "yes" : "no"; }
 
 }  // namespace
 
+std::string DecisionRuleText(int32_t sampleSize, int32_t cutpoint) {
+    const std::string units = "Test " + std::to_string(sampleSize) + (sampleSize == 1 ? " unit" : " units");
+    // "0 or fewer" says less plainly what a cut-point of 0 asks.
+    if (cutpoint == 0) return units + "; declare the population free when none of them reacts.";
+    return units + "; declare the population free when " + std::to_string(cutpoint) + " or fewer of them react.";
+}
+
 std::string DesignsCsv(const std::vector<DesignFigures>& designs, const std::string& formula) {
     std::string out = CsvLine({"sample_size", "cutpoint", "type_i_error", "herd_sensitivity",
                                "herd_specificity", "type_ii_error", "meets_alpha", "meets_beta", "formula"});
@@ -75,10 +82,30 @@ std::string CurveCsv(const std::vector<OperatingPoint>& curve) {
     return out;
 }
 
+const std::vector<std::string>& CurveHeaders() {
+    static const std::vector<std::string> headers{"prevalence %", "diseased", "P(declared free)"};
+    return headers;
+}
+
+std::vector<std::string> CurveCells(const OperatingPoint& point) {
+    return {point.Prevalence.Text, std::to_string(point.Diseased), SixDecimals(point.PDeclaredFree)};
+}
+
+std::string DesignPrevalenceMarkText(const std::string& prevalenceText) {
+    return "design prevalence " + prevalenceText + "%";
+}
+
+std::string SpecificityTargetMarkText(const std::string& betaText) {
+    return "1 \u2212 beta, beta " + betaText + ": herd specificity target";
+}
+
+std::string SensitivityTargetMarkText(const std::string& alphaText) {
+    return "alpha " + alphaText + ": herd sensitivity target 1 \u2212 alpha";
+}
+
 std::string CurveText(const std::vector<OperatingPoint>& curve, const std::string& formula) {
-    TextColumns columns({"prevalence %", "diseased", "P(declared free)"});
-    for (const OperatingPoint& point : curve)
-        columns.AddRow({point.Prevalence.Text, std::to_string(point.Diseased), SixDecimals(point.PDeclaredFree)});
+    TextColumns columns(CurveHeaders());
+    for (const OperatingPoint& point : curve) columns.AddRow(CurveCells(point));
     return columns.Text() + "Formula: " + formula + '\n';
 }
 

@@ -23,4 +23,8 @@ std::string FormulaOptionName(FormulaChoice formula) {
     return "Simple Binomial (Infinite Population)";
 }
 
+std::string CalculatedUsingText(const CalcSettings& settings, int32_t PopSize) {
+    return "Calculated using the " + FormulaName(settings, PopSize) + " formula.";
+}
+
 }  // namespace Absentia

@@ -13,6 +13,10 @@ namespace Absentia {
 // computes the simple binomial.
 std::string FormulaName(const CalcSettings& settings, int32_t PopSize);
 
+// "Calculated using the Hypergeometric Exact Probability formula.": the
+// formula sentence of the analysis results window and of the explorer's report.
+std::string CalculatedUsingText(const CalcSettings& settings, int32_t PopSize);
+
 // The option's caption on the Options tab ("Modified Hypergeometric Exact"),
 // whatever the population.
 std::string FormulaOptionName(FormulaChoice formula);

@@ -1,5 +1,8 @@
 #include "IterationList.h"
 
+#include <iterator>
+#include <sstream>
+
 #include "ClampedProbability.h"
 #include "CsvFormat.h"
 #include "NumberHelpers.h"
@@ -12,6 +15,19 @@ std::string IterationLineText(const TIterationLine& line) {
     return FormatInt(line.Iteration, 3) + FormatInt(line.SampleSize, 7) + FormatInt(line.Cutpoint, 7) +
            FormatFixed(ClampedProbability(line.Probability), 6, 12);
 }
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+}  // namespace
+
+std::vector<std::string> IterationListHeaders() { return Words(IterationListHeader); }
+
+std::vector<std::string> IterationLineCells(const TIterationLine& line) { return Words(IterationLineText(line)); }
 
 std::string IterationListText(const std::vector<TIterationLine>& lines) {
     std::string text = std::string(IterationListHeader) + '\n';

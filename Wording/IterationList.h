@@ -16,6 +16,11 @@ std::string IterationLineText(const TIterationLine& line);
 inline constexpr const char* IterationListHeader =
     "Iteration       n     Cutpoint      Probability";
 
+// The header's words, and one candidate's figures as the list writes them,
+// without its padding: the columns of the list set as a table.
+std::vector<std::string> IterationListHeaders();
+std::vector<std::string> IterationLineCells(const TIterationLine& line);
+
 // The header and one line a candidate, each ended by a line break: the list
 // as it is copied and as absentia-cli prints it.
 std::string IterationListText(const std::vector<TIterationLine>& lines);

@@ -22,7 +22,7 @@ std::string Count(int32_t value) { return FormatInt(value, 1); }
 
 }  // namespace
 
-ReportSection InputsSection(const RecordedInputs& inputs) {
+LabelledValues InputLines(const RecordedInputs& inputs) {
     namespace Labels = FieldLabels;
     const CalcSettings& settings = inputs.Settings;
     LabelledValues fields;
@@ -40,9 +40,11 @@ ReportSection InputsSection(const RecordedInputs& inputs) {
     if (!inputs.Survey) fields.emplace_back(Labels::MaxSampleSize, Count(settings.MaxSampleSize));
     fields.emplace_back(Labels::InfPopThreshold, Count(settings.InfPopThreshold));
     fields.emplace_back(FormulaLabel, FormulaOptionName(settings.Formula));
-    // Each label ends with a colon, the values lined up after the longest.
     for (auto& field : fields) field.first += ':';
-    return {"Inputs", LabelledLines(fields)};
+    return fields;
 }
+
+// The values lined up after the longest label.
+ReportSection InputsSection(const RecordedInputs& inputs) { return {"Inputs", LabelledLines(InputLines(inputs))}; }
 
 }  // namespace Absentia

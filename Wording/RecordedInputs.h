@@ -9,6 +9,7 @@
 
 #include "CalcSettings.h"
 #include "CalculationReport.h"
+#include "PlainText.h"
 
 namespace Absentia {
 
@@ -24,6 +25,11 @@ struct RecordedInputs {
     CalcSettings Settings;                     // formula, alpha and beta as typed, limits, diseased units
     std::optional<SurveyCounts> Survey;        // set for an analysis, empty for a search
 };
+
+// One label and value a field that went into the calculation, each label
+// ended by a colon, the percentages marked "%". A search lists the maximum
+// sample size, an analysis the survey's counts.
+LabelledValues InputLines(const RecordedInputs& inputs);
 
 // "Inputs": one line a field that went into the calculation, each label
 // padded so that the values stand in one column, the percentages marked "%".

@@ -1,8 +1,6 @@
 #include "SSResultsWording.h"
 
 #include <algorithm>
-#include <iterator>
-#include <sstream>
 #include <utility>
 
 #include "FormulaName.h"
@@ -33,11 +31,6 @@ CalculationReport SearchReportEndingWith(const RecordedInputs& inputs,
                                          const std::vector<TIterationLine>& lines, ReportSection ending) {
     return {SSResultsLabels::Caption,
             {InputsSection(inputs), {"Iterations", IterationTable(lines)}, std::move(ending)}};
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream words(text);
-    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
 }
 
 std::string RightAligned(const std::string& text, size_t width) {
@@ -86,8 +79,8 @@ std::string SSResultsPlainText(const SSResultsTexts& t) {
 
 std::string IterationTable(const std::vector<TIterationLine>& lines) {
     // The figures as the list writes them, without its padding.
-    std::vector<std::vector<std::string>> rows{Words(IterationListHeader)};
-    for (const TIterationLine& line : lines) rows.push_back(Words(IterationLineText(line)));
+    std::vector<std::vector<std::string>> rows{IterationListHeaders()};
+    for (const TIterationLine& line : lines) rows.push_back(IterationLineCells(line));
     std::vector<size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows)
         for (size_t column = 0; column < widths.size(); ++column)

@@ -238,14 +238,19 @@ private slots:
         QCOMPARE(report.Sections.back().Text, "Unable to achieve required accuracy by sampling every unit\n");
     }
 
+    // The results windows also offer their survey plan report (a separator
+    // stands before it); the list has none.
     void contextMenusOfferCopySaveAndPrint_data() {
         QTest::addColumn<Place>("place");
-        QTest::newRow("iteration list") << Place::IterationList;
-        QTest::newRow("sample-size results") << Place::SSResults;
-        QTest::newRow("analysis results") << Place::AnalysisResults;
+        QTest::addColumn<QStringList>("entries");
+        const QStringList outputs{"Copy", "Save as…", "Print…"};
+        QTest::newRow("iteration list") << Place::IterationList << outputs;
+        QTest::newRow("sample-size results") << Place::SSResults << (outputs + QStringList{"", "Report…"});
+        QTest::newRow("analysis results") << Place::AnalysisResults << (outputs + QStringList{"", "Report…"});
     }
     void contextMenusOfferCopySaveAndPrint() {
         QFETCH(Place, place);
+        QFETCH(QStringList, entries);
         if (place == Place::IterationList) {
             // An empty list has nothing to give.
             QCOMPARE(ContextMenu(IterationList()),
@@ -255,11 +260,13 @@ private slots:
         QWidget* target = place == Place::IterationList ? static_cast<QWidget*>(IterationList())
                           : place == Place::SSResults   ? static_cast<QWidget*>(SSResultsForm)
                                                         : static_cast<QWidget*>(AnalysisResultsForm);
-        QCOMPARE(ContextMenu(target), (QStringList{"Copy", "Save as…", "Print…"}));
+        QCOMPARE(ContextMenu(target), entries);
         TResultsOutput* output = Output(place);
         QCOMPARE(output->CopyAction->shortcut(), QKeySequence(QKeySequence::Copy));
         QCOMPARE(output->SaveAsAction->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(output->PrintAction->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(output->ReportAction != nullptr, place != Place::IterationList);
+        if (output->ReportAction != nullptr) QCOMPARE(output->ReportAction->shortcut(), QKeySequence("Ctrl+R"));
         QCOMPARE(output->HasCsv(), place == Place::IterationList);
     }
 
