@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     SquareRoots, SoftExtendedBits,
     testing::Values(BitsCase{"sqrt(4) = 2", [] { return sqrt(SoftExtended(4)); }, 2},
                     BitsCase{"sqrt(2)", [] { return sqrt(SoftExtended(2)); }, Fields(false, Bias, 0xB504F333F9DE6484ull)},
-                    BitsCase{"sqrt(2^-16444) = 2^-8222, from a denormal", [] { return sqrt(PowerOfTwo(-16444)); },
+                    BitsCase{"sqrt(2^-16444) = 2^-8222, from a denormal", [] { return sqrt(Limits::denorm_min() * 2); },
                              PowerOfTwo(-8222)},
                     BitsCase{"sqrt of the largest number", [] { return sqrt(Limits::max()); },
                              Fields(false, Bias + 8191, ~uint64_t{0})},
