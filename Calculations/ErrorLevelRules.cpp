@@ -3,10 +3,10 @@
 namespace Absentia {
 
 Thresholds TypeIThresholds(double alpha) {
-    const long double level = alpha;
+    const SurveyStats::Extended level = alpha;
     return {level - SearchTolerance, level, level + SearchTolerance};
 }
 
-Thresholds HerdSpecificityThresholds(double beta) { return {1.0L - beta}; }
+Thresholds HerdSpecificityThresholds(double beta) { return {1 - SurveyStats::Extended{beta}}; }
 
 }  // namespace Absentia

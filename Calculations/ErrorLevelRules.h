@@ -16,7 +16,7 @@ namespace Absentia {
 
 // The only tolerance of the program: a type I sum within it of alpha is as
 // good as alpha.
-inline constexpr long double SearchTolerance = 0.0001L;
+inline constexpr SurveyStats::Extended SearchTolerance = SurveyStats::Decimal(1, -4);
 
 inline bool MeetsAlpha(double typeIError, double alpha) { return typeIError < alpha + SearchTolerance; }
 
@@ -25,7 +25,9 @@ inline bool WithinToleranceOfAlpha(double typeIError, double alpha) {
     return alpha - SearchTolerance < typeIError && MeetsAlpha(typeIError, alpha);
 }
 
-inline bool MeetsBeta(double herdSpecificity, double beta) { return herdSpecificity >= 1.0L - beta; }
+inline bool MeetsBeta(double herdSpecificity, double beta) {
+    return herdSpecificity >= 1 - SurveyStats::Extended{beta};
+}
 
 // The values a type I sum is compared with, alpha and alpha -/+ the
 // tolerance, and the one a herd-level specificity is compared with, 1 - beta:

@@ -23,10 +23,10 @@ SurveyStats::Extended EngineProb(ProbabilityRule rule, int32_t PopSize, int32_t 
     case ProbabilityRule::ModifiedBinomial:
         return SurveyStats::ModBinomProb(PopSize, D, x, n, Sens, Spec);
     // The two corners need no formula and no engine function.
-    case ProbabilityRule::NoReactors: return x == 0 ? 1.0L : 0.0L;
-    case ProbabilityRule::AllReactors: return x == n ? 1.0L : 0.0L;
+    case ProbabilityRule::NoReactors: return x == 0 ? 1 : 0;
+    case ProbabilityRule::AllReactors: return x == n ? 1 : 0;
     }
-    return 0.0L;
+    return 0;
 }
 
 }  // namespace

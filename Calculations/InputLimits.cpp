@@ -5,6 +5,8 @@
 
 namespace Absentia {
 
+using SurveyStats::Extended;
+
 namespace {
 
 std::string AtMost(const char* label, int32_t bound) {
@@ -17,30 +19,29 @@ bool UsesFiniteFormula(int32_t population, const CalcSettings& settings) {
     return !TakesSimpleBinomial(population, settings);
 }
 
-long double BinomialTermWork(int64_t n) {
+Extended BinomialTermWork(int64_t n) {
     return n <= SurveyStats::LnFactSize ? InputLimits::BinomProbTermWork : InputLimits::RecurrenceTermWork;
 }
 
-long double CountWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
-                      int64_t n) {
+Extended CountWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int64_t n) {
     if (!UsesFiniteFormula(population, settings)) return 2 * BinomialTermWork(n);
     // The approximation's walks are shared only for a test strictly between
     // 0 and 1, where no step can have probability 0.
     const bool walksAlone = settings.Formula == FormulaChoice::ModBinomApprox &&
                             !(Sens > 0.0 && Sens < 1.0 && Spec > 0.0 && Spec < 1.0);
-    const long double step = walksAlone ? InputLimits::LoneWalkStepWork : 1.0L;
-    return (static_cast<long double>(n) + 1) * step + BinomialTermWork(n);
+    const Extended step = walksAlone ? InputLimits::LoneWalkStepWork : Extended{1};
+    return (static_cast<Extended>(n) + 1) * step + BinomialTermWork(n);
 }
 
-long double DesignWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
-                       int64_t n, int64_t c) {
-    return (static_cast<long double>(c) + 1) * CountWork(population, Sens, Spec, settings, n);
+Extended DesignWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int64_t n,
+                    int64_t c) {
+    return (static_cast<Extended>(c) + 1) * CountWork(population, Sens, Spec, settings, n);
 }
 
-long double SweepWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
-                      int64_t n, int64_t lastCutpoint, int64_t designs) {
+Extended SweepWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int64_t n,
+                   int64_t lastCutpoint, int64_t designs) {
     return DesignWork(population, Sens, Spec, settings, n, lastCutpoint) +
-           static_cast<long double>(designs) * InputLimits::RowWork;
+           static_cast<Extended>(designs) * InputLimits::RowWork;
 }
 
 std::string FinitePopulationRefusal(int32_t population, const CalcSettings& settings) {

@@ -63,12 +63,12 @@ static_assert(2 * int64_t{MaxSearchSampleSize} <= MaxSampleSize,
 // About 15 s of CPU time on this project's machine, under any formula: the
 // tables at the bound under the approximation and under the binomial take
 // that long alike (bench/README.md).
-inline constexpr long double MaxTableWork = 1e9L;
+inline constexpr SurveyStats::Extended MaxTableWork = 1e9;
 // Measured against a step of the approximation's walk (see above).
-inline constexpr long double BinomProbTermWork = 10.0L;
-inline constexpr long double RecurrenceTermWork = 1.0L;
-inline constexpr long double RowWork = 20.0L;
-inline constexpr long double LoneWalkStepWork = 8.0L;
+inline constexpr SurveyStats::Extended BinomProbTermWork = 10;
+inline constexpr SurveyStats::Extended RecurrenceTermWork = 1;
+inline constexpr SurveyStats::Extended RowWork = 20;
+inline constexpr SurveyStats::Extended LoneWalkStepWork = 8;
 }  // namespace InputLimits
 
 // Whether the settings send a population to a finite-population formula (the
@@ -79,7 +79,7 @@ bool UsesFiniteFormula(int32_t population, const CalcSettings& settings);
 
 // The work of one simple binomial term among n units: BinomProb up to the end
 // of the log-factorial table, a ratio recurrence above it.
-long double BinomialTermWork(int64_t n);
+SurveyStats::Extended BinomialTermWork(int64_t n);
 
 // The work of the two probabilities, diseased and disease-free, of one
 // reactor count among n units: (n + 1) + BinomialTermWork(n) for a
@@ -87,19 +87,19 @@ long double BinomialTermWork(int64_t n);
 // steps (the exact formula's diseased units in the sample, the
 // approximation's walk; LoneWalkStepWork times that for the approximation
 // with Sens or Spec at 0 or 1); 2 BinomialTermWork(n) for the simple binomial.
-long double CountWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
-                      int64_t n);
+SurveyStats::Extended CountWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                                int64_t n);
 
 // An upper bound on the work of the two sums of one design (n, c): c + 1
 // counts.
-long double DesignWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
-                       int64_t n, int64_t c);
+SurveyStats::Extended DesignWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                                 int64_t n, int64_t c);
 
 // The work of `designs` designs of one sample size n that share their sums,
 // the largest of their cut-points `lastCutpoint`: the sums up to the largest,
 // plus RowWork a design.
-long double SweepWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
-                      int64_t n, int64_t lastCutpoint, int64_t designs);
+SurveyStats::Extended SweepWork(int32_t population, double Sens, double Spec, const CalcSettings& settings,
+                                int64_t n, int64_t lastCutpoint, int64_t designs);
 
 // A population above MaxFinitePopulation that the settings would send to a
 // finite-population formula: below the threshold, with a formula other than

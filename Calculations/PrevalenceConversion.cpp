@@ -10,7 +10,7 @@ std::optional<int64_t> DiseasedFromPrevalenceText(const std::string& prevalenceT
     if (v.ErrorPos != 0 || v.OutOfRange) return std::nullopt;
     if (v.Value < 0.0 || v.Value > 100.0) return std::nullopt;
     // Extended precision keeps p x v exact for every population a field holds.
-    const long double units = static_cast<long double>(population) * v.Value / 100.0L;
+    const SurveyStats::Extended units = static_cast<SurveyStats::Extended>(population) * v.Value / 100;
     return NumberHelpers::Round(units);
 }
 
@@ -18,7 +18,7 @@ std::optional<std::string> PrevalenceTextFromDiseased(int64_t diseased, int32_t 
     if (population == 0) return std::nullopt;
     // 100 x d in extended precision: exact for any count a field can hold,
     // where a 32-bit product would wrap above 21474836 units.
-    const long double percent = 100.0L * static_cast<long double>(diseased) / population;
+    const SurveyStats::Extended percent = 100 * static_cast<SurveyStats::Extended>(diseased) / population;
     const double stored = static_cast<double>(percent);
     return NumberHelpers::FormatFixed(stored, 3, 1);
 }

@@ -1,6 +1,6 @@
 #include "ReactorSums.h"
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -16,28 +16,31 @@
 
 namespace Absentia {
 
+using SurveyStats::Extended;
+
 namespace {
 
 // One addition as the calculations make it: in extended precision, the sum
 // then stored as a double.
-double AddTerm(double sum, long double term) {
-    return static_cast<double>(static_cast<long double>(sum) + term);
-}
+double AddTerm(double sum, Extended term) { return static_cast<double>(Extended{sum} + term); }
 
 // A one-pass sum this close to a point may lie on the other side of it than
 // the term-by-term sum: a relative 1e-12 (how far the two may part), plus an
 // absolute 1e-16 for the roundings of the printed complement (1 - S is
 // stored as a double) and of the printing itself (to 17 decimals first).
-long double NearWindow(long double magnitude) { return 1e-12L * magnitude + 1e-16L; }
+Extended NearWindow(Extended magnitude) {
+    return SurveyStats::Decimal(1, -12) * magnitude + SurveyStats::Decimal(1, -16);
+}
 
-bool Near(long double sum, long double point) {
-    return std::fabs(sum - point) <= NearWindow(std::fmax(std::fabs(sum), std::fabs(point)));
+bool Near(Extended sum, Extended point) {
+    using SurveyStats::Abs;
+    return Abs(sum - point) <= NearWindow(std::max(Abs(sum), Abs(point)));
 }
 
 // The nearest point (k + 1/2) 10^-d of each printed precision.
-bool NearRoundingEdge(long double sum) {
-    for (const long double scale : {1e4L, 1e5L, 1e6L}) {
-        if (Near(sum, (std::floor(sum * scale) + 0.5L) / scale)) return true;
+bool NearRoundingEdge(Extended sum) {
+    for (const Extended scale : {Extended{1e4}, Extended{1e5}, Extended{1e6}}) {
+        if (Near(sum, (SurveyStats::Floor(sum * scale) + Extended{0.5}) / scale)) return true;
     }
     return false;
 }
@@ -47,9 +50,9 @@ bool NearRoundingEdge(long double sum) {
 // miss, and whose terms far above the mode can lie below the extended range.
 bool TakesEveryCount(int32_t n, int32_t c) { return c >= n; }
 
-bool MustBeTermByTerm(long double sum, const Thresholds& thresholds) {
+bool MustBeTermByTerm(Extended sum, const Thresholds& thresholds) {
     if (NearRoundingEdge(sum)) return true;
-    for (const long double threshold : thresholds) {
+    for (const Extended threshold : thresholds) {
         if (Near(sum, threshold)) return true;
     }
     return false;
@@ -135,11 +138,11 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, double beta, double& running, Ne
     nearTie = false;
     // Near(running, 1 - beta) with the window taken once: a partial sum that
     // close to it is 1 - beta to within 1e-12.
-    const long double target = 1.0L - beta;
-    const long double window = NearWindow(target);
+    const Extended target = 1 - Extended{beta};
+    const Extended window = NearWindow(target);
     for (int64_t x = 0;; ++x) {
         running = AddTerm(running, next());
-        if (std::fabs(running - target) <= window) nearTie = true;
+        if (SurveyStats::Abs(running - target) <= window) nearTie = true;
         if (MeetsBeta(running, beta) || x == limit || x >= m) return {static_cast<int32_t>(x), running};
     }
 }
@@ -149,7 +152,7 @@ CutPoint ScanCutPoint(int32_t m, int32_t limit, double beta, double& running, Ne
 class OnePassDiseased {
 public:
     OnePassDiseased(const DiseasedPopulation& p, int32_t m, int32_t last) : counts_(p, m, last) {}
-    long double Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
+    Extended Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
     bool AllOwn() const { return counts_.AllGetProbs(); }
 
 private:
@@ -161,7 +164,7 @@ private:
 class TermByTermDiseased {
 public:
     TermByTermDiseased(const DiseasedPopulation& p, int32_t m) : counts_(p, m) {}
-    long double Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
+    Extended Next() { return tail_.Next([&] { return counts_.Prob(x_++); }); }
     static bool AllOwn() { return true; }
 
 private:
@@ -173,7 +176,7 @@ private:
 class OnePassDiseaseFree {
 public:
     OnePassDiseaseFree(int32_t n, double Sens, double Spec) : terms_(n, 0.0, Sens, Spec) {}
-    long double Next() { return tail_.Next([&] { return terms_.Next(); }); }
+    Extended Next() { return tail_.Next([&] { return terms_.Next(); }); }
     bool AllOwn() const { return terms_.AllFromBinomProb(); }
 
 private:
@@ -184,7 +187,7 @@ private:
 class TermByTermDiseaseFree {
 public:
     TermByTermDiseaseFree(int32_t n, double Sens, double Spec) : series_(n, 0.0, Sens, Spec) {}
-    long double Next() { return tail_.Next([&] { return series_.Next(); }); }
+    Extended Next() { return tail_.Next([&] { return series_.Next(); }); }
     static bool AllOwn() { return true; }
 
 private:
@@ -277,7 +280,7 @@ CutPoint FindCutPoint(int32_t m, int32_t limit, double Sens, double Spec, double
         SurveyStats::BinomialTerms terms(m, 0.0, Sens, Spec);
         const CutPoint cut = ScanCutPoint(m, limit, beta, running, [&] { return terms.Next(); }, nearTie);
         // The herd-level specificity is printed with its complement.
-        if (terms.AllFromBinomProb() || !(nearTie || MustBeTermByTerm(running, {1.0L}))) return cut;
+        if (terms.AllFromBinomProb() || !(nearTie || MustBeTermByTerm(running, {Extended{1}}))) return cut;
     }
     SurveyStats::BinomProbSeries series(m, 0.0, Sens, Spec);
     return ScanCutPoint(m, limit, beta, running, [&] { return series.Next(); }, nearTie);

@@ -28,6 +28,7 @@
 
 #include "CalcSettings.h"
 #include "DiseasedPopulation.h"
+#include "Extended.h"
 
 namespace Absentia {
 
@@ -39,7 +40,7 @@ struct CutPoint {
 // The values a caller compares a sum with. A caller that prints the
 // complement 1 - S of a sum it does not clamp lists 1: there the sign of the
 // printed complement changes.
-using Thresholds = std::vector<long double>;
+using Thresholds = std::vector<SurveyStats::Extended>;
 
 // The cut-point rule CUT(m, limit): add the disease-free probabilities of
 // 0, 1, 2, ... reactors in a sample of m units and stop after the term at which

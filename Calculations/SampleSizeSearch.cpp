@@ -17,7 +17,7 @@ namespace {
 // herd-level sensitivity 1 - T changes sign.
 Thresholds SearchThresholds(double alpha) {
     Thresholds thresholds = TypeIThresholds(alpha);
-    thresholds.push_back(1.0L);
+    thresholds.push_back(1);
     return thresholds;
 }
 
@@ -81,7 +81,7 @@ private:
     // A prevalence that leaves no healthy unit starts at 10, but never above
     // the population: a sample cannot hold more units than there are.
     void Start() {
-        n_ = NumberHelpers::Round((1.0L - inputs_.Prev) * inputs_.PopSize);
+        n_ = NumberHelpers::Round((1 - SurveyStats::Extended{inputs_.Prev}) * inputs_.PopSize);
         if (n_ == 0) n_ = 10;
         n_ = std::min<int64_t>({n_, 50, inputs_.PopSize});
         lower_ = 0;
@@ -92,7 +92,7 @@ private:
     }
 
     int64_t Midpoint() const {
-        return NumberHelpers::Round(lower_ + static_cast<long double>(upper_ - lower_) / 2.0L);
+        return NumberHelpers::Round(lower_ + static_cast<SurveyStats::Extended>(upper_ - lower_) / 2);
     }
 
     // Phase 1: double n until it is large enough, then halve the bracket.

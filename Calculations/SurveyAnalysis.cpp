@@ -37,7 +37,7 @@ AnalysisOutcome AnalyseSurvey(const AnalysisInputs& in) {
         // with beta.
         const DiseasedPopulation diseased{in.PopSize, in.Prev, in.Sens, in.Spec, in.Settings};
         DiseasedUpTo(diseased, in.SamSize, in.NumReactors, {in.Alpha}, &outcome.CumProb);
-        DiseaseFreeUpTo(in.SamSize, in.NumReactors - 1, in.Sens, in.Spec, {1.0L - in.Beta}, in.Settings.Sums,
+        DiseaseFreeUpTo(in.SamSize, in.NumReactors - 1, in.Sens, in.Spec, {1 - SurveyStats::Extended{in.Beta}}, in.Settings.Sums,
                         &outcome.DisFreeProb);
         // The null sum is kept as formed: the wording writes no minus sign before a zero.
         outcome.DisFreeProb = ClampedProbability(outcome.DisFreeProb);

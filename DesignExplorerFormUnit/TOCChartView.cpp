@@ -160,7 +160,7 @@ void TOCChartView::AddMarks(double fromPercent, double toPercent) {
                     Qt::darkGray, Qt::DashLine, {{p, 0.0}, {p, 1.0}}, Qt::TopLeftCorner, 0.75);
     }
     if (FFigures.Levels) {
-        const double specificityTarget = static_cast<double>(1.0L - FFigures.Levels->Beta);
+        const double specificityTarget = static_cast<double>(SurveyStats::Extended{1} - FFigures.Levels->Beta);
         const double alpha = FFigures.Levels->Alpha;
         AddMark("BetaMark",
                 QString::fromStdString(Absentia::SpecificityTargetMarkText(FFigures.Targets.Beta)),

@@ -52,7 +52,7 @@ int32_t CutpointMeetingBeta(const ResolvedTest& resolved, int32_t n) {
 
 // The work and the number of designs of a table.
 struct TableLoad {
-    long double Work = 0.0L;
+    SurveyStats::Extended Work = 0;
     int64_t Designs = 0;
 };
 

@@ -26,11 +26,12 @@
 #include <string>
 
 #include "ExplorerInputs.h"
+#include "Extended.h"
 
 namespace Absentia {
 
 // About half a second of the costliest formula.
-inline constexpr long double DefaultTableWork = 5e7L;
+inline constexpr SurveyStats::Extended DefaultTableWork = SurveyStats::Extended{5e7};
 
 ExplorerDesign DefaultDesign(const ExplorerTest& test);
 

@@ -1,12 +1,13 @@
 #include "NumberHelpers.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "ExtendedText.h"
 #include "Padding.h"
 
 namespace NumberHelpers {
+
+using SurveyStats::Extended;
 
 namespace {
 
@@ -46,13 +47,10 @@ Digits DigitsOfScientific(const char* printed) {
 }
 
 // The magnitude rounded to nearest, ties to even: at 17 decimals below 10,
-// at 18 significant digits from 10 on. glibc prints long doubles exactly.
-Digits PreRoundedDigits(long double magnitude) {
-    const bool small = magnitude < 10.0L;
-    const char* format = small ? "%.17Lf" : "%.17Le";
-    const int size = std::snprintf(nullptr, 0, format, magnitude);
-    std::string printed(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(printed.data(), printed.size(), format, magnitude);
+// at 18 significant digits from 10 on.
+Digits PreRoundedDigits(Extended magnitude) {
+    const bool small = magnitude < 10;
+    const std::string printed = SurveyStats::PrintedDecimal(magnitude, small ? 'f' : 'e', 17);
     return small ? DigitsOfFixed(printed.c_str()) : DigitsOfScientific(printed.c_str());
 }
 
@@ -90,17 +88,17 @@ std::string WithPoint(const Digits& digits) {
     return text;
 }
 
-std::string NonFiniteText(long double value) {
-    if (std::isnan(value)) return "NaN";
+std::string NonFiniteText(Extended value) {
+    if (SurveyStats::IsNaN(value)) return "NaN";
     return value < 0 ? "-Inf" : "Inf";
 }
 
 }  // namespace
 
-std::string FormatFixed(long double value, int decimals, int width) {
-    if (!std::isfinite(value)) return Detail::PadLeft(NonFiniteText(value), width);
+std::string FormatFixed(Extended value, int decimals, int width) {
+    if (SurveyStats::IsNaN(value) || SurveyStats::IsInfinite(value)) return Detail::PadLeft(NonFiniteText(value), width);
     const std::size_t kept = decimals > 0 ? static_cast<std::size_t>(decimals) : 0;
-    const Digits digits = CutHalfUp(PreRoundedDigits(std::fabs(value)), kept);
+    const Digits digits = CutHalfUp(PreRoundedDigits(SurveyStats::Abs(value)), kept);
     // The sign follows the value, not its rounded digits: -0.0001 gives "-0.00".
     const std::string sign = value < 0 ? "-" : "";
     return Detail::PadLeft(sign + WithPoint(digits), width);

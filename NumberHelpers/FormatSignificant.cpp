@@ -1,17 +1,15 @@
 #include "NumberHelpers.h"
 
-#include <cstdio>
-
 #include "CLocale.h"
+#include "ExtendedText.h"
 
 namespace NumberHelpers {
 
-std::string FormatSignificant(long double value, int digits) {
+std::string FormatSignificant(SurveyStats::Extended value, int digits) {
     // printf follows the thread's locale; the windowing toolkit sets the
     // user's, whose decimal point may be a comma.
     const locale_t previous = uselocale(Detail::CLocale());
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*Lg", digits, value);
+    std::string text = SurveyStats::PrintedDecimal(value, 'g', digits);
     uselocale(previous);
     return text;
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "Extended.h"
+
 namespace NumberHelpers {
 
 struct RealConversion {
@@ -33,17 +35,17 @@ std::optional<int64_t> ConvertWholeNumber(const std::string& text);
 // Fixed notation with `decimals` decimals, left-padded with blanks to `width`.
 // Digits are first rounded to nearest at 17 decimals (below 10) or 18
 // significant digits (10 and above), then cut with round-half-up.
-std::string FormatFixed(long double value, int decimals, int width);
+std::string FormatFixed(SurveyStats::Extended value, int decimals, int width);
 
 // The shortest of fixed or exponent notation with `digits` significant digits
 // ("%.*Lg"), with a point whatever the process locale: 17 digits give back
 // every double exactly, 15 a value as it was typed.
-std::string FormatSignificant(long double value, int digits);
+std::string FormatSignificant(SurveyStats::Extended value, int digits);
 
 // Decimal integer with a "-" for negatives, left-padded with blanks to `width`.
 std::string FormatInt(int64_t value, int width);
 
 // Nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
-int64_t Round(long double value);
+int64_t Round(SurveyStats::Extended value);
 
 }  // namespace NumberHelpers

@@ -14,7 +14,7 @@ namespace {
 // A scaled term above it is folded into the scale, far from the top of the
 // range, so that the next ratio (at most n p / (1 - p), below 2^81) cannot
 // overflow it.
-constexpr Extended FoldAbove = 0x1p1000L;
+constexpr Extended FoldAbove = 0x1p1000;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ Extended BinomialCdfSweep::Next() {
 void BinomialCdfSweep::Start() {
     const Extended oneMinusP = 1 - p_;
     odds_ = p_ / oneMinusP;
-    const Extended lnFirst = static_cast<Extended>(n_) * std::log1p(-p_);
+    const Extended lnFirst = static_cast<Extended>(n_) * SurveyStats::LnOnePlus(-p_);
     if (lnFirst >= SurveyStats::PlainSumLnFloor) {
         term_ = SurveyStats::CheckedExp(lnFirst);
     } else {

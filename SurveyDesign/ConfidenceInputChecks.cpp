@@ -58,7 +58,7 @@ string OutcomeRefusal(int32_t population, int64_t n, const SurveyOutcome& outcom
 }
 
 string ImpossibleOutcomeRefusal(const SurveyLikelihoods& likelihoods, const SurveyOutcome& outcome) {
-    if (likelihoods.IfFree > 0.0L || likelihoods.IfDiseased > 0.0L) return {};
+    if (likelihoods.IfFree > SurveyStats::Extended{0} || likelihoods.IfDiseased > SurveyStats::Extended{0}) return {};
     const string count = std::to_string(outcome.Count);
     if (likelihoods.BelowRange)
         return string(FieldLabels::Reactors) + ": " + count +

@@ -12,7 +12,7 @@ using SurveyStats::Extended;
 // cannot underflow while their ratio is still telling.
 SurveyLikelihoods Scaled(const SurveyLikelihoods& likelihoods) {
     const Extended larger = std::max(likelihoods.IfFree, likelihoods.IfDiseased);
-    if (larger == 0.0L) return likelihoods;
+    if (larger == Extended{0}) return likelihoods;
     return {likelihoods.IfFree / larger, likelihoods.IfDiseased / larger};
 }
 
@@ -27,12 +27,12 @@ bool ImprobableEitherWay(const SurveyLikelihoods& likelihoods) {
 }
 
 std::optional<Extended> BayesFactor(const SurveyLikelihoods& likelihoods) {
-    if (likelihoods.IfDiseased == 0.0L) return std::nullopt;
+    if (likelihoods.IfDiseased == Extended{0}) return std::nullopt;
     return likelihoods.IfFree / likelihoods.IfDiseased;
 }
 
 double DiscountedPrior(double confidence, double introduction) {
-    return static_cast<double>(confidence * (1.0L - introduction));
+    return static_cast<double>(confidence * (Extended{1} - introduction));
 }
 
 double ConfidenceAfterSurvey(double prior, const SurveyLikelihoods& likelihoods) {
@@ -40,11 +40,11 @@ double ConfidenceAfterSurvey(double prior, const SurveyLikelihoods& likelihoods)
     if (AddsNoInformation(likelihoods)) return prior;
     const SurveyLikelihoods scaled = Scaled(likelihoods);
     const Extended free = prior * scaled.IfFree;
-    const Extended diseased = (1.0L - prior) * scaled.IfDiseased;
+    const Extended diseased = (Extended{1} - prior) * scaled.IfDiseased;
     // 0 / 0: a certain prior against an outcome that only the other
     // population gives, or an outcome impossible either way. Nothing is
     // learnt, the prior stands.
-    if (free + diseased == 0.0L) return prior;
+    if (free + diseased == Extended{0}) return prior;
     return static_cast<double>(ClampedProbability(free / (free + diseased)));
 }
 
@@ -58,7 +58,7 @@ double EquilibriumConfidence(const SurveyLikelihoods& likelihoods, const Confide
     const SurveyLikelihoods scaled = Scaled(likelihoods);
     // Nothing learnt and nothing brought in: every point is a fixed point.
     if (inputs.Introduction == 0.0 && scaled.IfFree == scaled.IfDiseased) return inputs.Prior;
-    const Extended q = 1.0L - inputs.Introduction;
+    const Extended q = Extended{1} - inputs.Introduction;
     // The slope of the map at 0 is qF / D: up to 1, introductions outweigh
     // what the survey shows and the confidence drains to 0.
     if (q * scaled.IfFree <= scaled.IfDiseased) return 0.0;

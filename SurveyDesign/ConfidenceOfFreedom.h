@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "Extended.h"
 #include "SurveyLikelihoods.h"
 
 namespace Absentia {
@@ -64,7 +65,7 @@ struct ConfidenceCourse {
 // Below this, in both populations, the outcome is improbable whether or not
 // the population is free: the test's specificity (or the design prevalence)
 // may not be what the calculation assumes.
-inline constexpr long double ImprobableLikelihood = 1e-6L;
+inline constexpr SurveyStats::Extended ImprobableLikelihood = SurveyStats::Decimal(1, -6);
 
 // F = D: the outcome is as likely either way, so the survey adds no
 // information (a cut-point at or above n, whatever happens).

@@ -35,7 +35,7 @@ std::string RefusalOf(const CurveRequest& request, const DiseasedPopulation& tes
     for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i)
         refusal = named(i, DesignRefusal(request.Population, designs[i].SampleSize, designs[i].Cutpoint));
     // The work of the curves adds up one sample size at a time.
-    long double work = 0.0L;
+    SurveyStats::Extended work = 0;
     for (std::size_t i = 0; i < designs.size() && refusal.empty(); ++i) {
         if (!FirstOfItsSampleSize(designs, i)) continue;
         const int32_t n = designs[i].SampleSize;

@@ -7,7 +7,7 @@ namespace Absentia {
 namespace {
 
 // The complement of a probability already clamped to [0, 1] is in [0, 1] too.
-double OneMinus(double probability) { return static_cast<double>(1.0L - probability); }
+double OneMinus(double probability) { return static_cast<double>(SurveyStats::Extended{1} - probability); }
 
 }  // namespace
 

@@ -18,7 +18,7 @@ string DiseasedUnitsRefusal(int32_t diseased, int32_t population) {
 
 struct TableSize {
     int64_t Designs = 0;
-    long double Work = 0.0L;  // the sum of SweepWork over the sample sizes
+    SurveyStats::Extended Work = 0;  // the sum of SweepWork over the sample sizes
 };
 
 // The designs (n, c) of the table with c <= n, counted without listing them;
@@ -93,15 +93,15 @@ string TableRefusal(int32_t population, double Sens, double Spec, const CalcSett
     return {};
 }
 
-long double CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
+SurveyStats::Extended CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
                        const std::vector<int32_t>& cutpoints, std::size_t prevalences) {
-    if (cutpoints.empty()) return 0.0L;
+    if (cutpoints.empty()) return 0;
     const int32_t last = *std::max_element(cutpoints.begin(), cutpoints.end());
-    return static_cast<long double>(prevalences) *
+    return static_cast<SurveyStats::Extended>(prevalences) *
            SweepWork(population, Sens, Spec, settings, n, last, static_cast<int64_t>(cutpoints.size()));
 }
 
-string CurveWorkRefusal(long double work) {
+string CurveWorkRefusal(SurveyStats::Extended work) {
     if (work <= InputLimits::MaxTableWork) return {};
     return TooMuchWork("Prevalence: the curve takes", "fewer prevalences or a smaller design");
 }

@@ -11,6 +11,7 @@
 #include "CalcSettings.h"
 #include "DesignEvaluation.h"
 #include "DesignRanges.h"
+#include "Extended.h"
 #include "InputChecks.h"
 #include "ReactorSums.h"
 
@@ -42,12 +43,12 @@ std::string TableRefusal(int32_t population, double Sens, double Spec, const Cal
 // The work of the curves of the designs (n, c), one for each c of
 // `cutpoints`, over `prevalences` points, which share one sweep a prevalence:
 // prevalences x SweepWork.
-long double CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
+SurveyStats::Extended CurvesWork(int32_t population, double Sens, double Spec, const CalcSettings& settings, int32_t n,
                        const std::vector<int32_t>& cutpoints, std::size_t prevalences);
 
 // Curves computed together whose CurvesWork adds up to `work`, refused
 // beyond InputLimits::MaxTableWork.
-std::string CurveWorkRefusal(long double work);
+std::string CurveWorkRefusal(SurveyStats::Extended work);
 
 // Those curves within InputLimits::MaxTableWork. The caller has refused each
 // design itself with DesignRefusal.

@@ -118,16 +118,16 @@ PrevalenceRangeParse ParsePrevalenceRange(const std::string& text) {
     if (std::string refusal = PrevalenceBoundsRefusal(from, to, step); !refusal.empty())
         return {{}, refusal};
 
-    const long double steps = (static_cast<long double>(to) - from) / step;
+    const SurveyStats::Extended steps = (static_cast<SurveyStats::Extended>(to) - from) / step;
     if (steps > MaxRangeRows) return {{}, TooLong(RangeLabels::Prevalence)};
-    const int64_t lastStep = static_cast<int64_t>(std::floor(steps + 1e-9L));
+    const int64_t lastStep = static_cast<int64_t>(SurveyStats::Floor(steps + SurveyStats::Decimal(1, -9)));
     if (lastStep + 1 > MaxRangeRows) return {{}, TooLong(RangeLabels::Prevalence)};
 
     PrevalenceRangeParse parsed;
     parsed.Points.reserve(static_cast<std::size_t>(lastStep + 1));
     for (int64_t i = 0; i <= lastStep; ++i) {
         // Each value from From afresh, so no rounding error builds up over the steps.
-        long double value = from + i * static_cast<long double>(step);
+        SurveyStats::Extended value = from + i * static_cast<SurveyStats::Extended>(step);
         if (value > to) value = to;
         const std::string written = NumberHelpers::FormatSignificant(value, 15);
         // Rows that print alike would be the same row repeated.
@@ -147,7 +147,7 @@ std::vector<PrevalencePoint> WholeUnitPrevalences(const std::vector<PrevalencePo
         const int64_t diseased = DiseasedFromPrevalenceText(p.Text, population).value_or(0);
         if (diseased == last) continue;
         last = diseased;
-        const std::string written = NumberHelpers::FormatSignificant(100.0L * diseased / population, 15);
+        const std::string written = NumberHelpers::FormatSignificant(SurveyStats::Extended{100} * diseased / population, 15);
         whole.push_back({written, NumberHelpers::ConvertReal(written).Value});
     }
     return whole;

@@ -27,9 +27,9 @@ Extended PositivePoolProbability(Extended prevalence, int32_t poolSize, double p
     // ln(1 - P*) has no value at P* = 1, where no pool is free.
     Extended free = 0, holdsDiseased = 1;
     if (prevalence < 1) {
-        const Extended lnFree = static_cast<Extended>(poolSize) * std::log1p(-prevalence);
-        free = std::exp(lnFree);
-        holdsDiseased = -std::expm1(lnFree);  // 1 - q without cancellation for a small P*
+        const Extended lnFree = static_cast<Extended>(poolSize) * SurveyStats::LnOnePlus(-prevalence);
+        free = SurveyStats::Exp(lnFree);
+        holdsDiseased = -SurveyStats::ExpMinusOne(lnFree);  // 1 - q without cancellation for a small P*
     }
     const Extended sens = poolSens, spec = poolSpec;
     return ClampedProbability(sens * holdsDiseased + (1 - spec) * free);

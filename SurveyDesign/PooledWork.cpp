@@ -52,8 +52,8 @@ Extended SearchWork(const PooledInputs& inputs, int32_t poolSize) {
     const Extended runs = static_cast<Extended>(C) + 1;
     const Extended pools = M;
     // One more of each for the figures of the design found.
-    const Extended typeIErrors = runs + std::log2(pools) + 2;
-    const Extended specificities = 2 * runs * std::log2(pools / runs + 1) + 4 * runs + 2;
+    const Extended typeIErrors = runs + SurveyStats::LogBaseTwo(pools) + 2;
+    const Extended specificities = 2 * runs * SurveyStats::LogBaseTwo(pools / runs + 1) + 4 * runs + 2;
     return typeIErrors * TypeIErrorWork(inputs.Population, poolSize, M, C) +
            specificities * SpecificityWork(C);
 }

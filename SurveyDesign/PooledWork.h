@@ -39,8 +39,8 @@ namespace Absentia {
 
 namespace PooledWorkSteps {
 // Measured against a step of the approximation's walk (InputLimits.h).
-inline constexpr SurveyStats::Extended PoolCountStepWork = 0.4L;
-inline constexpr SurveyStats::Extended HornerStepWork = 0.6L;
+inline constexpr SurveyStats::Extended PoolCountStepWork = SurveyStats::Decimal(4, -1);
+inline constexpr SurveyStats::Extended HornerStepWork = SurveyStats::Decimal(6, -1);
 }  // namespace PooledWorkSteps
 
 SurveyStats::Extended SpecificityWork(int32_t c);

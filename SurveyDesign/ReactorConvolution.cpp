@@ -14,9 +14,9 @@ using SurveyStats::Extended;
 // P(Y + X = y) for y = 0..min(c, largest count), from the two cut at c.
 ReactorProbs Convolved(const ReactorProbs& partial, const ReactorProbs& group, int32_t c) {
     const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(c) + 1, partial.size() + group.size() - 1);
-    ReactorProbs sum(size, 0.0L);
+    ReactorProbs sum(size, Extended{0});
     for (std::size_t y = 0; y < size; ++y) {
-        Extended term = 0.0L;
+        Extended term = 0;
         const std::size_t lowest = y >= group.size() ? y - (group.size() - 1) : 0;
         for (std::size_t x = lowest; x <= std::min(y, partial.size() - 1); ++x) term += partial[x] * group[y - x];
         sum[y] = term;
@@ -26,7 +26,7 @@ ReactorProbs Convolved(const ReactorProbs& partial, const ReactorProbs& group, i
 
 // sum_{y <= c} P(Y = y) P(X <= c - y): one product per count.
 Extended AtMostWithLast(const ReactorProbs& partial, const ReactorProbs& last, int32_t c) {
-    Extended cumulative = 0.0L, total = 0.0L;
+    Extended cumulative = 0, total = 0;
     std::vector<Extended> atMost;
     for (const Extended p : last) atMost.push_back(cumulative += p);
     for (std::size_t y = 0; y < partial.size() && y <= static_cast<std::size_t>(c); ++y) {
@@ -40,11 +40,11 @@ Extended AtMostWithLast(const ReactorProbs& partial, const ReactorProbs& last, i
 
 Extended ReactorConvolution::AtMost(const std::vector<ReactorProbs>& groups, const std::vector<std::size_t>& order,
                                     int32_t c, std::size_t firstChanged) {
-    if (c < 0) return 0.0L;
-    if (order.empty()) return 1.0L;
+    if (c < 0) return 0;
+    if (order.empty()) return 1;
     const std::size_t chained = order.size() - 1;  // Y_1 .. Y_(G-1)
     partials_.resize(chained);
-    static const ReactorProbs none{1.0L};
+    static const ReactorProbs none{Extended{1}};
     for (std::size_t k = firstChanged; k < chained; ++k)
         partials_[k] = Convolved(k == 0 ? none : partials_[k - 1], groups[order[k]], c);
     return ClampedProbability(AtMostWithLast(chained == 0 ? none : partials_[chained - 1], groups[order.back()], c));

@@ -88,15 +88,15 @@ bool DesignWithinHerds(const RegionRequest& request, int32_t size, RegionClassDe
 // in the animals for any accepted region: the first is below 2^62, within the
 // 64 bits of an extended mantissa.
 struct ClassSums {
-    long double Animals = 0.0L;
-    long double Sensitivity = 0.0L;
-    long double Specificity = 0.0L;
+    SurveyStats::Extended Animals = 0;
+    SurveyStats::Extended Sensitivity = 0;
+    SurveyStats::Extended Specificity = 0;
 };
 
 ClassSums SumsOver(const std::vector<RegionClassDesign>& classes) {
     ClassSums sums;
     for (const RegionClassDesign& d : classes) {
-        const auto count = static_cast<long double>(d.Class.Count);
+        const auto count = static_cast<SurveyStats::Extended>(d.Class.Count);
         sums.Animals += count * d.SampleSize;
         sums.Sensitivity += count * d.HerdSensitivity;
         sums.Specificity += count * d.HerdSpecificity;

@@ -11,11 +11,11 @@ using SurveyStats::Extended;
 GroupSamples AllocateByShares(int64_t n, const std::vector<Extended>& shares) {
     const std::size_t groups = shares.size();
     GroupSamples samples(groups, 0);
-    std::vector<Extended> remainders(groups, 0.0L);
+    std::vector<Extended> remainders(groups, Extended{0});
     int64_t left = n;
     for (std::size_t g = 0; g < groups; ++g) {
         const Extended quota = static_cast<Extended>(n) * shares[g];
-        const Extended whole = std::floor(quota);
+        const Extended whole = SurveyStats::Floor(quota);
         samples[g] = static_cast<int32_t>(whole);
         remainders[g] = quota - whole;
         left -= samples[g];
@@ -40,7 +40,7 @@ std::optional<std::size_t> FirstOverfullGroup(const GroupSamples& samples, const
 std::optional<std::size_t> FirstExhaustedGroup(int64_t n, const std::vector<Extended>& shares,
                                                const std::vector<int32_t>& sizes) {
     for (std::size_t g = 0; g < sizes.size() && g < shares.size(); ++g)
-        if (std::floor(static_cast<Extended>(n) * shares[g]) > sizes[g]) return g;
+        if (SurveyStats::Floor(static_cast<Extended>(n) * shares[g]) > sizes[g]) return g;
     return std::nullopt;
 }
 

@@ -59,9 +59,9 @@ string SizesRefusal(const RiskRequest& r) {
 
 // sum of the percentages within ShareSumTolerance of 100 %.
 string PercentSumRefusal(const std::vector<RiskGroup>& groups, double RiskGroup::*percent, const char* what) {
-    Extended sum = 0.0L;
+    Extended sum = 0;
     for (const RiskGroup& group : groups) sum += group.*percent;
-    if (std::fabs(sum / 100.0L - 1.0L) <= ShareSumTolerance) return {};
+    if (SurveyStats::Abs(sum / Extended{100} - Extended{1}) <= ShareSumTolerance) return {};
     return string(RiskLabels::Groups) + ": the " + what + " percentages add up to " + Number(sum) + ", not 100";
 }
 
@@ -70,8 +70,8 @@ string PopulationSharesRefusal(const RiskRequest& r) {
     int64_t total = 0;
     for (const int32_t size : r.GroupSizes) total += size;
     for (std::size_t g = 0; g < r.Groups.size(); ++g) {
-        const Extended bySize = 100.0L * r.GroupSizes[g] / total;
-        if (std::fabs(r.Groups[g].PopulationPercent - bySize) <= SizeShareTolerance) continue;
+        const Extended bySize = Extended{100} * r.GroupSizes[g] / total;
+        if (SurveyStats::Abs(r.Groups[g].PopulationPercent - bySize) <= SizeShareTolerance) continue;
         return string(RiskLabels::Groups) + ": " + GroupNamed(g) + " has " + Number(r.Groups[g].PopulationPercent) +
                " % of the population, but its size, " + std::to_string(r.GroupSizes[g]) + " of " +
                std::to_string(total) + ", makes " + Number(bySize) + " %";
@@ -82,9 +82,9 @@ string PopulationSharesRefusal(const RiskRequest& r) {
 string EffectivePrevalenceRefusal(const RiskPopulation& population) {
     for (std::size_t g = 0; g < population.Groups.size(); ++g) {
         const Extended epi = population.Groups[g].EffectivePrevalence;
-        if (epi <= 1.0L) continue;
+        if (epi <= Extended{1}) continue;
         return "Group " + std::to_string(g + 1) + ": its effective prevalence, the prevalence times its adjusted risk, is " +
-               Number(100.0L * epi) + " %, above 100 %; lower the prevalence or the group's relative risk";
+               Number(Extended{100} * epi) + " %, above 100 %; lower the prevalence or the group's relative risk";
     }
     return {};
 }

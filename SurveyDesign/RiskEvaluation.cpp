@@ -13,7 +13,7 @@ namespace {
 using SurveyStats::Extended;
 
 // The complement of a probability already clamped to [0, 1] is in [0, 1] too.
-double OneMinus(Extended probability) { return static_cast<double>(1.0L - probability); }
+double OneMinus(Extended probability) { return static_cast<double>(Extended{1} - probability); }
 
 }  // namespace
 

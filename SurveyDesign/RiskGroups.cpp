@@ -12,10 +12,10 @@ using SurveyStats::Extended;
 
 // Each value over the sum of all; 0 each when they add up to 0.
 std::vector<Extended> Proportions(const std::vector<Extended>& values) {
-    Extended sum = 0.0L;
+    Extended sum = 0;
     for (const Extended v : values) sum += v;
-    std::vector<Extended> proportions(values.size(), 0.0L);
-    if (sum > 0.0L)
+    std::vector<Extended> proportions(values.size(), Extended{0});
+    if (sum > Extended{0})
         for (std::size_t g = 0; g < values.size(); ++g) proportions[g] = values[g] / sum;
     return proportions;
 }
@@ -31,14 +31,14 @@ std::vector<Extended> PopulationShares(const std::vector<RiskGroup>& groups, con
 // N x (percent typed) / 100 in extended precision, here with AR_g as a
 // factor, so that a single group (AR = 1) has the D of a single population.
 Extended ExpectedDiseased(int32_t size, double prevalencePercent, Extended adjustedRisk) {
-    return static_cast<Extended>(size) * prevalencePercent * adjustedRisk / 100.0L;
+    return static_cast<Extended>(size) * prevalencePercent * adjustedRisk / Extended{100};
 }
 
 // D_g for every finite group, at least one in all.
 void SetDiseased(std::vector<RiskGroupModel>& groups, double prevalencePercent) {
     int64_t total = 0;
     std::size_t likeliest = 0;
-    Extended mostExpected = -1.0L;
+    Extended mostExpected = -1;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const Extended expected = ExpectedDiseased(*groups[g].Size, prevalencePercent, groups[g].AdjustedRisk);
         groups[g].Diseased = static_cast<int32_t>(NumberHelpers::Round(expected));
@@ -72,7 +72,7 @@ RiskPopulation ModelRiskGroups(const std::vector<RiskGroup>& groups, const std::
 
     const std::vector<Extended> populationShares = PopulationShares(groups, sizes);
     std::vector<Extended> samplePercents;
-    Extended riskSum = 0.0L;
+    Extended riskSum = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         samplePercents.push_back(groups[g].SamplePercent);
         riskSum += groups[g].RelativeRisk * populationShares[g];

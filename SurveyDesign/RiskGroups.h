@@ -37,10 +37,10 @@ namespace Absentia {
 
 struct RiskGroupModel {
     RiskGroup Typed;
-    SurveyStats::Extended PopulationShare = 0.0L;      // PP_g
-    SurveyStats::Extended SampleShare = 0.0L;          // SS_g
-    SurveyStats::Extended AdjustedRisk = 0.0L;         // AR_g
-    SurveyStats::Extended EffectivePrevalence = 0.0L;  // EPI_g
+    SurveyStats::Extended PopulationShare = 0;      // PP_g
+    SurveyStats::Extended SampleShare = 0;          // SS_g
+    SurveyStats::Extended AdjustedRisk = 0;         // AR_g
+    SurveyStats::Extended EffectivePrevalence = 0;  // EPI_g
     std::optional<int32_t> Size;                        // N_g, for a finite group
     std::optional<int32_t> Diseased;                    // D_g, for a finite group
     // The group as GetProb sees it: its size (0 for an infinite group), EPI_g

@@ -54,14 +54,15 @@ ReactorProbs TermByTerm(ProbabilityRule rule, const DiseasedPopulation& g, int32
 }
 
 bool Near(Extended value, Extended point) {
-    return std::fabs(value - point) <= 1e-12L * std::fmax(std::fabs(value), std::fabs(point)) + 1e-16L;
+    using SurveyStats::Abs;
+    return Abs(value - point) <= SurveyStats::Decimal(1, -12) * std::max(Abs(value), Abs(point)) + SurveyStats::Decimal(1, -16);
 }
 
 }  // namespace
 
 ReactorProbs GroupReactorProbs(const DiseasedPopulation& group, int32_t n, int32_t last, SumRoute route) {
     // A group none of whose units is sampled shows no reactor.
-    if (n == 0) return {1.0L};
+    if (n == 0) return {Extended{1}};
     const ProbabilityRule rule = SelectProbabilityRule(group.PopSize, group.Prev, group.Sens, group.Spec,
                                                        group.Settings);
     const int32_t kept = std::min(last, n);
@@ -80,8 +81,8 @@ double DiseaseFreeAtMost(int32_t n, int32_t c, double Sens, double Spec, const E
 }
 
 bool NearOnePassPoint(Extended value, const std::vector<Extended>& points) {
-    for (const Extended scale : {1e4L, 1e5L, 1e6L})
-        if (Near(value, (std::floor(value * scale) + 0.5L) / scale)) return true;
+    for (const Extended scale : {Extended{1e4}, Extended{1e5}, Extended{1e6}})
+        if (Near(value, (SurveyStats::Floor(value * scale) + Extended{0.5}) / scale)) return true;
     return std::any_of(points.begin(), points.end(), [&](Extended point) { return Near(value, point); });
 }
 

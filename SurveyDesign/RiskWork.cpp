@@ -16,7 +16,7 @@ namespace {
 using SurveyStats::Extended;
 
 Extended AllGroupsWork(const RiskPopulation& population, const GroupSamples& samples, int64_t c) {
-    Extended work = 0.0L;
+    Extended work = 0;
     for (std::size_t g = 0; g < samples.size(); ++g) work += GroupWork(population.Groups[g], samples[g], c);
     return work;
 }
@@ -25,7 +25,7 @@ Extended AllGroupsWork(const RiskPopulation& population, const GroupSamples& sam
 // the first of them in the order of the convolution on.
 Extended ChangedWork(const RiskPopulation& population, const std::vector<std::size_t>& order,
                      const GroupSamples& samples, const GroupSamples& before, int64_t c) {
-    Extended work = 0.0L;
+    Extended work = 0;
     std::size_t firstChanged = order.size() - 1;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const std::size_t g = order[k];
@@ -43,7 +43,7 @@ Extended WalkSearchWork(const RiskPopulation& population, const ErrorLevels& lev
     const std::vector<std::size_t> order = ConvolutionOrder(population);
     const std::size_t partialSums = order.size() - 1;
     RiskSchedule schedule(SampleShares(population), GroupSizes(population), population.Settings.MaxSampleSize);
-    Extended scanned = 0.0L, mostAllGroups = 0.0L, bound = 0.0L;
+    Extended scanned = 0, mostAllGroups = 0, bound = 0;
     GroupSamples before;
     while (const std::optional<ScheduledTotal> next = schedule.Next()) {
         const int64_t n = next->Total;
@@ -65,9 +65,9 @@ std::string TooMuchWork(const std::string& what, const std::string& change) {
 }  // namespace
 
 int64_t CutPointBound(int64_t n, double Spec, double beta) {
-    const Extended q = 1.0L - Spec;
-    const Extended spread = std::sqrt(static_cast<Extended>(n) * q * (1.0L - q) * (1.0L - beta) / beta);
-    const Extended bound = std::floor(static_cast<Extended>(n) * q + spread) + 1.0L;
+    const Extended q = Extended{1} - Spec;
+    const Extended spread = SurveyStats::SquareRoot(static_cast<Extended>(n) * q * (Extended{1} - q) * (Extended{1} - beta) / beta);
+    const Extended bound = SurveyStats::Floor(static_cast<Extended>(n) * q + spread) + Extended{1};
     return bound >= static_cast<Extended>(n) ? n : static_cast<int64_t>(bound);
 }
 
@@ -78,12 +78,12 @@ Extended GroupWork(const RiskGroupModel& group, int64_t n, int64_t c) {
 }
 
 Extended ConvolutionWork(std::size_t partialSums, int64_t c) {
-    const Extended counts = static_cast<Extended>(c) + 1.0L;
-    return (static_cast<Extended>(partialSums) * counts * (counts + 1.0L) / 2.0L + counts) *
+    const Extended counts = static_cast<Extended>(c) + Extended{1};
+    return (static_cast<Extended>(partialSums) * counts * (counts + Extended{1}) / Extended{2} + counts) *
            RiskLimits::ConvolutionStepWork;
 }
 
-Extended FreeWork(int64_t n, int64_t c) { return (static_cast<Extended>(c) + 1.0L) * BinomialTermWork(n); }
+Extended FreeWork(int64_t n, int64_t c) { return (static_cast<Extended>(c) + Extended{1}) * BinomialTermWork(n); }
 
 Extended EvaluationWork(const RiskPopulation& population, const GroupSamples& samples, int64_t c) {
     return AllGroupsWork(population, samples, c) + ConvolutionWork(population.Groups.size() - 1, c) +

@@ -46,7 +46,7 @@ namespace Absentia {
 namespace RiskLimits {
 // One product and one addition of the convolution, in extended precision,
 // against a step of the walk (bench/RiskBench.cpp).
-inline constexpr SurveyStats::Extended ConvolutionStepWork = 0.25L;
+inline constexpr SurveyStats::Extended ConvolutionStepWork = SurveyStats::Extended{0.25};
 }  // namespace RiskLimits
 
 // C(n) above.
@@ -59,7 +59,7 @@ SurveyStats::Extended FreeWork(int64_t n, int64_t c);
 SurveyStats::Extended EvaluationWork(const RiskPopulation& population, const GroupSamples& samples, int64_t c);
 
 struct SearchWork {
-    SurveyStats::Extended Work = 0.0L;  // up to the settings' Maximum Sample Size
+    SurveyStats::Extended Work = 0;  // up to the settings' Maximum Sample Size
     // The largest maximum M whose search stays within InputLimits::MaxTableWork.
     int64_t LargestMaximumWithin = 0;
 };

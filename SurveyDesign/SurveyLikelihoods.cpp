@@ -18,17 +18,17 @@ namespace {
 // left can no longer show in an extended sum (see the header).
 template <typename Term>
 Extended LowerTail(int32_t c, Term&& term) {
-    Extended sum = 0.0L;
-    Extended above = 0.0L;
+    Extended sum = 0;
+    Extended above = 0;
     for (int32_t x = c; x >= 0; --x) {
         const Extended t = BelowRangeAsZero([&] { return term(x); });
         // Below the mode a term of 0 (impossible, or below the range) has
         // none but such terms under it.
-        if (t == 0.0L) break;
+        if (t == Extended{0}) break;
         sum += t;
         if (x < c && t < above) {
             const Extended ratio = t / above;
-            if (t * ratio / (1.0L - ratio) < sum * 0x1p-64L) break;
+            if (t * ratio / (Extended{1} - ratio) < sum * Extended{0x1p-64}) break;
         }
         above = t;
     }

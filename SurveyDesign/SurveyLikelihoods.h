@@ -21,8 +21,8 @@
 namespace Absentia {
 
 struct SurveyLikelihoods {
-    SurveyStats::Extended IfFree = 1.0L;      // F
-    SurveyStats::Extended IfDiseased = 1.0L;  // D
+    SurveyStats::Extended IfFree = 1;      // F
+    SurveyStats::Extended IfDiseased = 1;  // D
     // A probability of an exact count lay below the extended range and was
     // taken as 0.
     bool BelowRange = false;

@@ -8,6 +8,7 @@
 // defined, it is SoftExtended: the same format and arithmetic in integers.
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "SoftExtended.h"
@@ -16,6 +17,7 @@ namespace SurveyStats {
 
 #if defined(ABSENTIA_PORTABLE_EXTENDED) || !defined(__LDBL_MANT_DIG__) || __LDBL_MANT_DIG__ != 64 || \
     __LDBL_MAX_EXP__ != 16384
+#define SURVEYSTATS_EXTENDED_IS_SOFT 1
 inline constexpr bool ExtendedIsPortable = true;
 using Extended = SoftExtended;
 #else
@@ -30,6 +32,19 @@ static_assert(std::numeric_limits<Extended>::digits >= 64 && std::numeric_limits
                   std::numeric_limits<Extended>::min_exponent <= -16381 &&
                   std::numeric_limits<Extended>::has_denorm == std::denorm_present,
               "the engine needs 64 significant bits and the x87 extended exponent range with denormals");
+
+// mantissa * 10^powerOfTen rounded once (|powerOfTen| <= 19): the number a
+// decimal literal stands for, as the compiler rounds it to long double.
+constexpr Extended Decimal(int64_t mantissa, int powerOfTen) {
+#ifdef SURVEYSTATS_EXTENDED_IS_SOFT
+    return SoftExtended::FromDecimal(mantissa, powerOfTen);
+#else
+    long double scale = 1;
+    for (int i = 0; i < (powerOfTen < 0 ? -powerOfTen : powerOfTen); ++i) scale *= 10;  // exact up to 10^27
+    const auto value = static_cast<long double>(mantissa);
+    return powerOfTen < 0 ? value / scale : value * scale;
+#endif
+}
 
 // std:: for long double, SoftExtended's own by argument-dependent lookup.
 inline Extended Exp(Extended x) {
@@ -59,6 +74,23 @@ inline Extended FractionAndExponent(Extended x, int* twos) {
 inline Extended TimesPowerOfTwo(Extended x, int twos) {
     using std::ldexp;
     return ldexp(x, twos);
+}
+inline Extended SquareRoot(Extended x) {
+    using std::sqrt;
+    return sqrt(x);
+}
+// ln(1 + x) and e^x - 1, with the relative precision of a small x.
+inline Extended LnOnePlus(Extended x) {
+    using std::log1p;
+    return log1p(x);
+}
+inline Extended LogBaseTwo(Extended x) {
+    using std::log2;
+    return log2(x);
+}
+inline Extended ExpMinusOne(Extended x) {
+    using std::expm1;
+    return expm1(x);
 }
 inline bool IsNaN(Extended x) {
     using std::isnan;

@@ -3,6 +3,8 @@
 
 #include "SoftExtended.h"
 
+#include <cmath>
+
 namespace SurveyStats {
 
 SoftExtended SoftExtended::AddSpecial(SoftExtended a, SoftExtended b, bool bNegative) {
@@ -74,6 +76,32 @@ SoftExtended SoftExtended::DivideAny(SoftExtended a, SoftExtended b) {
     const uint64_t beyondHalf = halfOrMore ? remainder - (y.significand - remainder) : remainder;
     const UInt128 significand = (UInt128{quotient} << 64) | (halfOrMore ? TopBit : 0) | (beyondHalf != 0 ? 1 : 0);
     return Round(negative, x.exponent - y.exponent + Bias + 63 - shift, significand);
+}
+
+SoftExtended SoftExtended::SquareRoot(SoftExtended x) {
+    if (x.IsNaN()) return x.Quietened();
+    if (x.IsZero()) return x;  // sqrt(-0) is -0
+    if (x.Negative()) return DefaultNaN();
+    if (x.ExponentField() == MaxExponent) return x;
+    const Unpacked u = x.Unpack();
+    // x = s 2^(u.exponent - Bias - 63) = N 2^twos with twos even and N in
+    // [2^126, 2^128), so that its integer square root r has 64 bits.
+    const int32_t twos0 = u.exponent - Bias - 63;
+    const int shift = (twos0 - 64) % 2 == 0 ? 64 : 63;
+    const UInt128 N = UInt128{u.significand} << shift;
+    // A double's estimate, a few thousand units off, one Newton step (which
+    // lands a unit or two above the root), then the exact floor.
+    const double estimate = std::sqrt(static_cast<double>(N));
+    const UInt128 start = estimate >= 0x1p64 ? ~uint64_t{0} : static_cast<uint64_t>(estimate);
+    const UInt128 step = (start + N / start) / 2;
+    auto r = step > ~uint64_t{0} ? ~uint64_t{0} : static_cast<uint64_t>(step);
+    while (UInt128{r} * r > N) --r;
+    while (r != ~uint64_t{0} && UInt128{r + 1} * (r + 1) <= N) ++r;
+    // sqrt N is never a midpoint r + 1/2 (N would not be an integer), so
+    // it is above one exactly when N - r^2 > r.
+    const UInt128 rest = N - UInt128{r} * r;
+    const UInt128 rounded = UInt128{r} + (rest > r ? 1 : 0);
+    return Round(false, (twos0 - shift) / 2 + Bias + 63, rounded << 64);
 }
 
 }  // namespace SurveyStats

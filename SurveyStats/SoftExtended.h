@@ -126,6 +126,14 @@ public:
     friend SoftExtended exp(SoftExtended x) { return Exp(x); }
     friend SoftExtended log(SoftExtended x) { return Log(x); }
     friend SoftExtended lgamma(SoftExtended x) { return LogGamma(x); }
+    friend SoftExtended sqrt(SoftExtended x) { return SquareRoot(x); }
+    friend SoftExtended log1p(SoftExtended x) { return Log1p(x); }
+    friend SoftExtended expm1(SoftExtended x) { return Expm1(x); }
+    friend SoftExtended log2(SoftExtended x) { return Log2(x); }
+
+    // mantissa * 10^powerOfTen, rounded once (|powerOfTen| <= 19): a decimal
+    // constant with the bits its literal has as a long double on the x87.
+    static constexpr SoftExtended FromDecimal(int64_t mantissa, int powerOfTen);
 
 private:
     // A finite non-zero value with its leading bit at bit 63, denormals
@@ -180,6 +188,10 @@ private:
     static SoftExtended Exp(SoftExtended x);
     static SoftExtended Log(SoftExtended x);
     static SoftExtended LogGamma(SoftExtended x);
+    static SoftExtended SquareRoot(SoftExtended x);
+    static SoftExtended Log1p(SoftExtended x);
+    static SoftExtended Expm1(SoftExtended x);
+    static SoftExtended Log2(SoftExtended x);
 
     uint64_t significand_ = 0;
     uint16_t signAndExponent_ = 0;
@@ -404,6 +416,27 @@ constexpr SoftExtended SoftExtended::Ldexp(SoftExtended x, int exponent) {
     // bound keeps the sum inside 32 bits.
     const int32_t scaled = u.exponent + (exponent > 40000 ? 40000 : exponent < -40000 ? -40000 : exponent);
     return Round(u.negative, scaled, UInt128{u.significand} << 64);
+}
+
+constexpr SoftExtended SoftExtended::FromDecimal(int64_t mantissa, int powerOfTen) {
+    if (mantissa == 0) return SoftExtended();
+    const bool negative = mantissa < 0;
+    const UInt128 magnitude = negative ? uint64_t{0} - static_cast<uint64_t>(mantissa) : static_cast<uint64_t>(mantissa);
+    uint64_t scale = 1;
+    for (int i = 0; i < (powerOfTen < 0 ? -powerOfTen : powerOfTen); ++i) scale *= 10;
+    // Below 2^127: exact, rounded once here.
+    if (powerOfTen >= 0) return Round(negative, Bias + 127, magnitude * scale);
+    // The quotient bit by bit until it has 66 or more, the rest kept sticky.
+    UInt128 quotient = magnitude / scale, remainder = magnitude % scale;
+    int32_t twos = 0;
+    while ((quotient >> 66) == 0) {
+        remainder <<= 1;
+        const bool bit = remainder >= scale;
+        quotient = (quotient << 1) | (bit ? 1 : 0);
+        remainder -= bit ? scale : 0;
+        --twos;
+    }
+    return Round(negative, Bias + 127 + twos, quotient | (remainder != 0 ? 1 : 0));
 }
 
 }  // namespace SurveyStats

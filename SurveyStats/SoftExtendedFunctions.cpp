@@ -1,4 +1,4 @@
-// exp, log and lgamma of SoftExtended, each evaluated in WideFloat (128-bit
+// exp, log, lgamma, expm1, log1p and log2 of SoftExtended, each evaluated in WideFloat (128-bit
 // significand) and rounded once:
 //
 //   e^x       x = n ln2/64 + r, n = 64k + j, |r| <= ln2/128:
@@ -14,6 +14,9 @@
 // here from integers once, on first use: ln 2 = 2 atanh(1/3),
 // ln c = 2 atanh((a - 1024)/(a + 1024)), pi = 16 atan(1/5) - 4 atan(1/239),
 // 2^(j/64) from a long series.
+//
+// expm1 and log1p take the same series without their leading 1 near 0, so
+// that a small result keeps its relative precision.
 
 #include <array>
 #include <cmath>
@@ -88,12 +91,15 @@ const Tables& TheTables() {
     return tables;
 }
 
-// e^r for |r| <= 0.0055.
-WideFloat ExpNearZero(const Tables& t, WideFloat r) {
+// e^r - 1 for |r| <= 0.0055, with the relative precision of r.
+WideFloat ExpNearZeroLessOne(const Tables& t, WideFloat r) {
     const WideFloat r2 = r * r;
     const WideFloat tail = WideFloat::OfFixed63(FixedHorner(t.expTail, r.ToFixed63()));
-    return WideFloat::One() + r + r2.Scaled(-1) + r2 * r * t.sixth + r2 * r2 * tail;
+    return r + r2.Scaled(-1) + r2 * r * t.sixth + r2 * r2 * tail;
 }
+
+// e^r for |r| <= 0.0055.
+WideFloat ExpNearZero(const Tables& t, WideFloat r) { return WideFloat::One() + ExpNearZeroLessOne(t, r); }
 
 // ln(1 + u) for |u| <= 2^-7.
 WideFloat Log1pNearZero(const Tables& t, WideFloat u) {
@@ -180,6 +186,16 @@ Tables::Tables() {
     lnSqrtTwoPi = (ln2 + WideLog(*this, pi)).Scaled(-1);
 }
 
+// e^x for finite x in [-11500, 11400].
+WideFloat WideExp(const Tables& t, SoftExtended x) {
+    // n = x 64/ln 2 to the nearest integer; a double's error leaves |r| within 0.0055.
+    const auto n = static_cast<int64_t>(std::nearbyint(static_cast<double>(x) * 92.332482616893656));
+    const WideFloat r = WideFloat::Of(x) - WideFloat::OfInteger(n) * t.ln2.Scaled(-6);
+    WideFloat y = t.twoToJOver64[static_cast<size_t>(n & 63)] * ExpNearZero(t, r);
+    y.exponent += static_cast<int32_t>(n >> 6);
+    return y;
+}
+
 }  // namespace
 
 SoftExtended SoftExtended::Exp(SoftExtended x) {
@@ -188,13 +204,34 @@ SoftExtended SoftExtended::Exp(SoftExtended x) {
     // the bounds keep n small.
     if (x > 11400) return Infinity();
     if (x < -11500) return SoftExtended();
+    return WideExp(TheTables(), x).Rounded();
+}
+
+SoftExtended SoftExtended::Expm1(SoftExtended x) {
+    if (x.IsNaN()) return x.Quietened();
+    if (x.IsZero()) return x;  // keeps the sign of 0
+    if (x > 11400) return Infinity();
+    // e^x is below 2^-100 of 1 there.
+    if (x < -80) return -1;
     const Tables& t = TheTables();
-    // n = x 64/ln 2 to the nearest integer; a double's error leaves |r| within 0.0055.
-    const auto n = static_cast<int64_t>(std::nearbyint(static_cast<double>(x) * 92.332482616893656));
-    const WideFloat r = WideFloat::Of(x) - WideFloat::OfInteger(n) * t.ln2.Scaled(-6);
-    WideFloat y = t.twoToJOver64[static_cast<size_t>(n & 63)] * ExpNearZero(t, r);
-    y.exponent += static_cast<int32_t>(n >> 6);
-    return y.Rounded();
+    // Near 0 without the 1, whose cancellation would cost the small result
+    // its relative precision; elsewhere |e^x - 1| >= 0.0054 and the
+    // subtraction loses nothing that counts.
+    if (fabs(x) <= SoftExtended::FromDecimal(55, -4)) return ExpNearZeroLessOne(t, WideFloat::Of(x)).Rounded();
+    return (WideExp(t, x) - WideFloat::One()).Rounded();
+}
+
+SoftExtended SoftExtended::Log1p(SoftExtended x) {
+    if (x.IsNaN()) return x.Quietened();
+    if (x.IsZero()) return x;
+    if (x == -1) return Infinity(true);
+    if (x < -1) return DefaultNaN();
+    if (x.ExponentField() == MaxExponent) return x;
+    const Tables& t = TheTables();
+    // ln(1 + u) with u itself near 0; beyond, 1 + x is exact in 128 bits
+    // (x >= 2^-8 keeps its 64 bits within them) or cut where it no longer counts.
+    if (fabs(x) <= SoftExtended(0x1p-8)) return Log1pNearZero(t, WideFloat::Of(x)).Rounded();
+    return WideLog(t, WideFloat::One() + WideFloat::Of(x)).Rounded();
 }
 
 SoftExtended SoftExtended::Log(SoftExtended x) {
@@ -203,6 +240,16 @@ SoftExtended SoftExtended::Log(SoftExtended x) {
     if (x.Negative()) return DefaultNaN();
     if (x.ExponentField() == MaxExponent) return x;
     return WideLog(TheTables(), WideFloat::Of(x)).Rounded();
+}
+
+SoftExtended SoftExtended::Log2(SoftExtended x) {
+    if (x.IsNaN()) return x.Quietened();
+    if (x.IsZero()) return Infinity(true);
+    if (x.Negative()) return DefaultNaN();
+    if (x.ExponentField() == MaxExponent) return x;
+    const Tables& t = TheTables();
+    // ln x / ln 2: a power of two comes out within 2^-110 of its integer, so exact.
+    return (WideLog(t, WideFloat::Of(x)) * Reciprocal(t.ln2)).Rounded();
 }
 
 SoftExtended SoftExtended::LogGamma(SoftExtended x) {

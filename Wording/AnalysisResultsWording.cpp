@@ -22,15 +22,15 @@ struct Pieces {
 
 Pieces ComposePieces(const TCalcState& s) {
     return {FormatInt(s.NumReactors, 1), FormatInt(s.SamSize, 1),
-            FormatFigure(static_cast<long double>(s.Prev) * 100, 4, 2),
-            FormatFigure((1.0L - s.CumProb) * 100, 3, 2),
-            FormatFigure(static_cast<long double>(s.DisFreeProb) * 100, 3, 2)};
+            FormatFigure(static_cast<SurveyStats::Extended>(s.Prev) * 100, 4, 2),
+            FormatFigure((SurveyStats::Extended{1} - s.CumProb) * 100, 3, 2),
+            FormatFigure(static_cast<SurveyStats::Extended>(s.DisFreeProb) * 100, 3, 2)};
 }
 
 // The null hypothesis is rejected when CumProb < alpha; the comparisons with
 // beta are strict in the rejected branch and not in the other.
 std::string Conclusion(const TCalcState& s, const Pieces& p, double alpha, double beta) {
-    const long double alternativeP = 1.0L - s.DisFreeProb;
+    const SurveyStats::Extended alternativeP = SurveyStats::Extended{1} - s.DisFreeProb;
     if (s.CumProb < alpha) {
         if (alternativeP > beta)
             return "These results are adequate to reject the null hypothesis and conclude that the "
@@ -55,11 +55,11 @@ std::string Conclusion(const TCalcState& s, const Pieces& p, double alpha, doubl
 
 }  // namespace
 
-std::string FormatFigure(long double value, int decimals, int width) {
+std::string FormatFigure(SurveyStats::Extended value, int decimals, int width) {
     const std::string text = NumberHelpers::FormatFixed(value, decimals, width);
     // A rounding below zero carries no meaning a reader could use: "-0.000%".
-    if (std::isfinite(value) && value < 0 && WritesZero(text))
-        return NumberHelpers::FormatFixed(0.0L, decimals, width);
+    if (!SurveyStats::IsNaN(value) && !SurveyStats::IsInfinite(value) && value < 0 && WritesZero(text))
+        return NumberHelpers::FormatFixed(SurveyStats::Extended{0}, decimals, width);
     return text;
 }
 
@@ -73,7 +73,7 @@ AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
 
     AnalysisResultsTexts texts;
     texts.NullValue = FormatFigure(state.CumProb, 6, 2);
-    texts.AltValue = FormatFigure(1.0L - state.DisFreeProb, 6, 2);
+    texts.AltValue = FormatFigure(SurveyStats::Extended{1} - state.DisFreeProb, 6, 2);
     texts.NullText = "This is the probability of observing " + p.x + " reactors or fewer in a sample" +
                      " of " + p.n + " animals from a population with a disease prevalence" + " of " +
                      p.prevalence + "%.";

@@ -6,6 +6,7 @@
 
 #include "CalcSettings.h"
 #include "CalculationReport.h"
+#include "Extended.h"
 #include "RecordedInputs.h"
 #include "TCalcState.h"
 
@@ -25,7 +26,7 @@ AnalysisResultsTexts ComposeAnalysisResultsTexts(const TCalcState& state,
 // to `width`, as NumberHelpers::FormatFixed writes it; but a negative value
 // that writes as zero (1 - a sum that rounding carried just above 1) is
 // written without its sign.
-std::string FormatFigure(long double value, int decimals, int width);
+std::string FormatFigure(SurveyStats::Extended value, int decimals, int width);
 
 // The window's texts as plain text, one a line, each p value after its
 // group's caption, as they are copied and as absentia-cli prints them.

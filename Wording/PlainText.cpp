@@ -8,18 +8,18 @@ namespace Absentia {
 
 std::string SixDecimals(double probability) { return NumberHelpers::FormatFixed(probability, 6, 1); }
 
-std::string SixDecimalsOrSize(long double probability) {
+std::string SixDecimalsOrSize(SurveyStats::Extended probability) {
     const std::string fixed = NumberHelpers::FormatFixed(probability, 6, 1);
-    if (fixed == "0.000000" && probability != 0.0L) return NumberHelpers::FormatSignificant(probability, 3);
-    if (fixed == "1.000000" && probability != 1.0L)
-        return "1 - " + NumberHelpers::FormatSignificant(1.0L - probability, 3);
+    if (fixed == "0.000000" && probability != SurveyStats::Extended{0}) return NumberHelpers::FormatSignificant(probability, 3);
+    if (fixed == "1.000000" && probability != SurveyStats::Extended{1})
+        return "1 - " + NumberHelpers::FormatSignificant(SurveyStats::Extended{1} - probability, 3);
     return fixed;
 }
 
-std::string ComplementSixDecimalsOrSize(long double q) {
-    const std::string fixed = NumberHelpers::FormatFixed(1.0L - q, 6, 1);
-    if (fixed == "1.000000" && q != 0.0L) return "1 - " + NumberHelpers::FormatSignificant(q, 3);
-    return SixDecimalsOrSize(1.0L - q);
+std::string ComplementSixDecimalsOrSize(SurveyStats::Extended q) {
+    const std::string fixed = NumberHelpers::FormatFixed(SurveyStats::Extended{1} - q, 6, 1);
+    if (fixed == "1.000000" && q != SurveyStats::Extended{0}) return "1 - " + NumberHelpers::FormatSignificant(q, 3);
+    return SixDecimalsOrSize(SurveyStats::Extended{1} - q);
 }
 
 std::size_t LabelWidth(const LabelledValues& lines) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Extended.h"
+
 namespace Absentia {
 
 // "0.048925": six decimals, at least one digit before the point.
@@ -16,11 +18,11 @@ std::string SixDecimals(double probability);
 // Six decimals, except for a probability that would print as 0.000000 or
 // 1.000000 without being 0 or 1: its size shows, "1.87e-07" or "1 - 3.2e-09",
 // to 3 significant digits.
-std::string SixDecimalsOrSize(long double probability);
+std::string SixDecimalsOrSize(SurveyStats::Extended probability);
 
 // The same for 1 - q, from q itself, so that a q below what 1 - q can hold
 // still shows: "1 - 1e-400".
-std::string ComplementSixDecimalsOrSize(long double q);
+std::string ComplementSixDecimalsOrSize(SurveyStats::Extended q);
 
 // A label and its value, one a line.
 using LabelledValues = std::vector<std::pair<std::string, std::string>>;

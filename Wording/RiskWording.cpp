@@ -150,7 +150,7 @@ LabelledValues RiskComparisonLines(const RiskAnswer& answer, const Representativ
     if (!found || !answer.Design) return lines;
     const int64_t saved = int64_t{plain.Result.SampleSize} - answer.Design->SampleSize;
     if (saved >= 0) {
-        const long double percent = 100.0L * saved / plain.Result.SampleSize;
+        const SurveyStats::Extended percent = SurveyStats::Extended{100} * saved / plain.Result.SampleSize;
         lines.push_back({"Tests saved", std::to_string(saved) + " (" + NumberHelpers::FormatFixed(percent, 1, 1) + " %)"});
     } else {
         lines.push_back({"Tests saved", "none: the risk-based design needs " + std::to_string(-saved) + " more"});

@@ -16,14 +16,14 @@ using NumberHelpers::FormatInt;
 
 // Four decimals, at least two characters: how every error level and herd-level
 // figure of the window is written.
-std::string Level(long double value) { return FormatFixed(value, 4, 2); }
+std::string Level(SurveyStats::Extended value) { return FormatFixed(value, 4, 2); }
 
 std::string Explanation(const TSSResult& r) {
     return "If a random sample of " + FormatInt(r.SampleSize, 1) +
            " units is taken from a population of " + FormatInt(r.Population, 2) + ", and " +
            FormatInt(r.Cutpoint, 1) + " or fewer reactors are found, the probability that " +
            "the population is diseased at a prevalence of " +
-           FormatFixed(static_cast<long double>(r.Prevalence) * 100, 2, 2) + "% is " +
+           FormatFixed(static_cast<SurveyStats::Extended>(r.Prevalence) * 100, 2, 2) + "% is " +
            Level(r.TypeIError) + ".";
 }
 
@@ -50,13 +50,13 @@ SSResultsTexts ComposeSSResultsTexts(const TSSResult& result, const CalcSettings
     texts.LSampSize = FormatInt(result.SampleSize, 1);
     texts.LCutpoint = FormatInt(result.Cutpoint, 1);
     texts.Ltype1 = Level(result.TypeIError);
-    texts.Ltype2 = Level(1.0L - result.HerdSpecificity);
-    texts.Lsens = Level(1.0L - result.TypeIError);
+    texts.Ltype2 = Level(SurveyStats::Extended{1} - result.HerdSpecificity);
+    texts.Lsens = Level(SurveyStats::Extended{1} - result.TypeIError);
     texts.LSpec = Level(result.HerdSpecificity);
     texts.LTtype1 = settings.AlphaText;
     texts.LTtype2 = settings.BetaText;
-    texts.LTSens = Level(1.0L - alpha);
-    texts.LTSpec = Level(1.0L - beta);
+    texts.LTSens = Level(SurveyStats::Extended{1} - alpha);
+    texts.LTSpec = Level(SurveyStats::Extended{1} - beta);
     texts.CalcGroupBoxCaption = "Calcuated using the " + FormulaName(settings, PopSize) + " formula.";
     texts.LExplanation = Explanation(result);
     return texts;

@@ -20,7 +20,7 @@ void PrintJson(const Absentia::TCalcState& state, const Absentia::CalcSettings& 
         {"cum_prob", ClampedProbability(state.CumProb)},
         {"dis_free_prob", ClampedProbability(state.DisFreeProb)},
         {"null_p", ClampedProbability(state.CumProb)},
-        {"alternative_p", ClampedProbability(static_cast<double>(1.0L - state.DisFreeProb))},
+        {"alternative_p", ClampedProbability(static_cast<double>(SurveyStats::Extended{1} - state.DisFreeProb))},
         {"formula", Absentia::FormulaName(settings, state.PopSize)},
         {"conclusion", texts.ConcLabel},
     };

@@ -34,7 +34,7 @@ std::string CountsRefusal(const CommandOptions& o) {
 RealConversion PrevalencePercent(const CommandOptions& o) {
     if (o.PrevGiven()) return ConvertReal(o.Prev);
     RealConversion derived;
-    derived.Value = static_cast<double>(100.0L * o.Diseased / o.Pop);
+    derived.Value = static_cast<double>(SurveyStats::Extended{100} * o.Diseased / o.Pop);
     return derived;
 }
 

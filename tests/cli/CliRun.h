@@ -34,12 +34,12 @@ inline CliRun RunShell(const std::string& command) {
 }
 
 // `arguments` go to the shell as written, so quote where a value needs it.
-inline CliRun RunCli(const std::string& arguments) {
+inline CliRun RunCliWith(const std::string& cli, const std::string& arguments) {
     // One file per process and run: CTest may run the tests side by side.
     static int runs = 0;
     const std::string errFile = ::testing::TempDir() + "absentia-cli-stderr-" +
                                 std::to_string(getpid()) + "-" + std::to_string(++runs) + ".txt";
-    CliRun run = RunShell(std::string(ABSENTIA_CLI) + " " + arguments + " 2>" + errFile);
+    CliRun run = RunShell(cli + " " + arguments + " 2>" + errFile);
     std::ifstream err(errFile);
     std::stringstream text;
     text << err.rdbuf();
@@ -47,6 +47,8 @@ inline CliRun RunCli(const std::string& arguments) {
     std::remove(errFile.c_str());
     return run;
 }
+
+inline CliRun RunCli(const std::string& arguments) { return RunCliWith(ABSENTIA_CLI, arguments); }
 
 // What a command printed, a line each, without the line breaks.
 inline std::vector<std::string> Lines(const std::string& text) {

@@ -1,4 +1,4 @@
-// SoftExtended's exp, log and lgamma: published constants to the last bit,
+// SoftExtended's exp, log, lgamma, log1p, expm1 and log2: published constants to the last bit,
 // the edges of the range, and their error over many arguments in units in
 // the last place (ulps) of the 64-bit significand, measured against the
 // 113-bit quadruple precision functions of libquadmath where it exists.
@@ -94,7 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
         BitsCase{"lgamma(0) is a pole", [] { return lgamma(SoftExtended(0)); }, Limits::infinity()},
         BitsCase{"lgamma(-3) is a pole", [] { return lgamma(SoftExtended(-3)); }, Limits::infinity()},
         BitsCase{"lgamma(-0.5) is not provided", [] { return lgamma(SoftExtended(-0.5)); }, Limits::quiet_NaN()},
-        BitsCase{"lgamma of the largest number overflows", [] { return lgamma(Limits::max()); }, Limits::infinity()}));
+        BitsCase{"lgamma of the largest number overflows", [] { return lgamma(Limits::max()); }, Limits::infinity()},
+        BitsCase{"log1p(-1) = -inf", [] { return log1p(SoftExtended(-1)); }, -Limits::infinity()},
+        BitsCase{"log1p(-2) is NaN", [] { return log1p(SoftExtended(-2)); }, Limits::quiet_NaN()},
+        BitsCase{"log1p(-0) = -0", [] { return log1p(-SoftExtended(0)); }, -SoftExtended(0)},
+        BitsCase{"log1p of the smallest denormal is itself", [] { return log1p(Limits::denorm_min()); }, Limits::denorm_min()},
+        BitsCase{"log1p(1) = ln 2", [] { return log1p(SoftExtended(1)); }, Fields(false, Bias - 1, 0xB17217F7D1CF79ACull)},
+        BitsCase{"expm1(-0) = -0", [] { return expm1(-SoftExtended(0)); }, -SoftExtended(0)},
+        BitsCase{"expm1(-100) = -1", [] { return expm1(SoftExtended(-100)); }, -1},
+        BitsCase{"expm1(-inf) = -1", [] { return expm1(-Limits::infinity()); }, -1},
+        BitsCase{"expm1(12000) overflows", [] { return expm1(SoftExtended(12000)); }, Limits::infinity()},
+        BitsCase{"expm1 of the smallest denormal is itself", [] { return expm1(Limits::denorm_min()); }, Limits::denorm_min()},
+        BitsCase{"log2(2^-16445) = -16445", [] { return log2(Limits::denorm_min()); }, -16445},
+        BitsCase{"log2(2^16383) = 16383", [] { return log2(PowerOfTwo(16383)); }, 16383},
+        BitsCase{"log2(1) = +0", [] { return log2(SoftExtended(1)); }, 0},
+        BitsCase{"log2(0) = -inf", [] { return log2(SoftExtended(0)); }, -Limits::infinity()}));
 
 #ifdef ABSENTIA_HAVE_QUADMATH
 
@@ -184,6 +198,28 @@ TEST(SoftExtendedAccuracy, LnGammaIsCorrectlyRoundedAtTheEnginesArgumentsAndBeyo
         worst.Note(x, Ulps(lgamma(x), lgammaq(Quad(x))));
     }
     EXPECT_LE(worst.ulps, Bound) << "at x = " << static_cast<double>(worst.argument);
+}
+
+// The engine takes log1p(-p) of a prevalence and expm1 of a multiple of it:
+// arguments from the smallest to the whole range.
+TEST(SoftExtendedAccuracy, Log1pExpm1AndLog2AreCorrectlyRounded) {
+    Arguments arguments;
+    Worst log1pWorst, expm1Worst, log2Worst;
+    for (int i = 0; i < 40000; ++i) {
+        SoftExtended small = arguments.AtExponent(-80, -1);
+        if (arguments.Coin()) small = -small;
+        const SoftExtended wide = i % 2 == 0 ? arguments.Uniform(-0.999999, 1e6) : arguments.AtExponent(-16000, 16000);
+        for (const SoftExtended x : {small, wide}) {
+            if (x > -1) log1pWorst.Note(x, Ulps(log1p(x), log1pq(Quad(x))));
+            if (x.Negative() || x < 11000) expm1Worst.Note(x, Ulps(expm1(x), expm1q(Quad(x))));
+        }
+        const SoftExtended positive = arguments.AtExponent(-16400, 16383);
+        log2Worst.Note(positive, Ulps(log2(positive), log2q(Quad(positive))));
+        expm1Worst.Note(-small * 100, Ulps(expm1(-small * 100), expm1q(Quad(-small * 100))));
+    }
+    EXPECT_LE(log1pWorst.ulps, Bound) << "log1p at x = " << static_cast<double>(log1pWorst.argument);
+    EXPECT_LE(expm1Worst.ulps, Bound) << "expm1 at x = " << static_cast<double>(expm1Worst.argument);
+    EXPECT_LE(log2Worst.ulps, Bound) << "log2 at x = " << static_cast<double>(log2Worst.argument);
 }
 
 TEST(SoftExtendedAccuracy, LnGammaNearItsZerosIsCloseAbsolutely) {

@@ -157,6 +157,31 @@ INSTANTIATE_TEST_SUITE_P(
                     ToDoubleCase{"the largest extended is infinite", Limits::max(), std::numeric_limits<double>::infinity()},
                     ToDoubleCase{"-inf", -Infinity, -std::numeric_limits<double>::infinity()}));
 
+// sqrt(2) = 1.6a09e667f3bcc908b2fb... in hexadecimal: b504f333f9de6484 597d... at 64 bits, rounds down.
+INSTANTIATE_TEST_SUITE_P(
+    SquareRoots, SoftExtendedBits,
+    testing::Values(BitsCase{"sqrt(4) = 2", [] { return sqrt(SoftExtended(4)); }, 2},
+                    BitsCase{"sqrt(2)", [] { return sqrt(SoftExtended(2)); }, Fields(false, Bias, 0xB504F333F9DE6484ull)},
+                    BitsCase{"sqrt(2^-16444) = 2^-8222, from a denormal", [] { return sqrt(Limits::denorm_min() * 2); },
+                             PowerOfTwo(-8222)},
+                    BitsCase{"sqrt of the largest number", [] { return sqrt(Limits::max()); },
+                             Fields(false, Bias + 8191, ~uint64_t{0})},
+                    BitsCase{"sqrt(-0) = -0", [] { return sqrt(-SoftExtended(0)); }, -SoftExtended(0)},
+                    BitsCase{"sqrt(-1) is NaN", [] { return sqrt(SoftExtended(-1)); }, Limits::quiet_NaN()},
+                    BitsCase{"sqrt(inf) = inf", [] { return sqrt(Infinity); }, Infinity}));
+
+// A decimal constant against the same number worked out by hand: 1e-12 is
+// 0.0000000000119...; 0.1 = 0.ccccccccccccccccc... (hexadecimal), rounded up
+// at its 64th bit; 0.4 and 0.6 likewise; 1e19 needs its 64 bits exactly.
+INSTANTIATE_TEST_SUITE_P(
+    DecimalConstants, SoftExtendedBits,
+    testing::Values(BitsCase{"0.1", [] { return SoftExtended::FromDecimal(1, -1); }, Fields(false, Bias - 4, 0xCCCCCCCCCCCCCCCDull)},
+                    BitsCase{"0.4", [] { return SoftExtended::FromDecimal(4, -1); }, Fields(false, Bias - 2, 0xCCCCCCCCCCCCCCCDull)},
+                    BitsCase{"0.6", [] { return SoftExtended::FromDecimal(6, -1); }, Fields(false, Bias - 1, 0x999999999999999Aull)},
+                    BitsCase{"-2.5", [] { return SoftExtended::FromDecimal(-25, -1); }, -2.5},
+                    BitsCase{"1e19", [] { return SoftExtended::FromDecimal(1, 19); }, Fields(false, Bias + 63, 10000000000000000000ull)},
+                    BitsCase{"0", [] { return SoftExtended::FromDecimal(0, -5); }, 0}));
+
 TEST(SoftExtendedConversion, TruncatesToIntegersAndGivesTheIndefiniteBeyond) {
     EXPECT_EQ(static_cast<int32_t>(SoftExtended(-2.5)), -2);
     EXPECT_EQ(static_cast<int32_t>(SoftExtended(2147483647.9)), 2147483647);
@@ -305,6 +330,8 @@ TEST(SoftExtendedAgainstX87, ConversionsAndExactFunctionsGiveTheSameBits) {
             ASSERT_EQ(softTwos, x87Twos);
             const int twos = source.Integer(20000);
             ASSERT_EQ(Bits(ldexp(a, twos)), Bits(FromX87(std::ldexp(x, twos)))) << Bits(a) << " " << twos;
+            // The processor's square root is correctly rounded as well.
+            ASSERT_EQ(Bits(sqrt(a)), Bits(FromX87(std::sqrt(x)))) << Bits(a);
         }
         if (std::fabs(soft) < 2147483648.0) {
             ASSERT_EQ(static_cast<int32_t>(a), static_cast<int32_t>(x)) << Bits(a);
@@ -316,6 +343,17 @@ TEST(SoftExtendedAgainstX87, ConversionsAndExactFunctionsGiveTheSameBits) {
         ASSERT_EQ(Bits(SoftExtended(n)), Bits(FromX87(static_cast<long double>(n))));
         ASSERT_EQ(Bits(SoftExtended(static_cast<int32_t>(n))), Bits(FromX87(static_cast<long double>(static_cast<int32_t>(n)))));
     }
+}
+
+TEST(SoftExtendedAgainstX87, DecimalConstantsHaveTheBitsOfTheirLiterals) {
+    const std::pair<SoftExtended, long double> constants[] = {
+        {SoftExtended::FromDecimal(1, -12), 1e-12L}, {SoftExtended::FromDecimal(1, -16), 1e-16L},
+        {SoftExtended::FromDecimal(1, -4), 0.0001L}, {SoftExtended::FromDecimal(1, -6), 1e-6L},
+        {SoftExtended::FromDecimal(1, -9), 1e-9L},   {SoftExtended::FromDecimal(4, -1), 0.4L},
+        {SoftExtended::FromDecimal(6, -1), 0.6L},    {SoftExtended::FromDecimal(123456789012345678, -19), 0.0123456789012345678L},
+        {SoftExtended::FromDecimal(9223372036854775807, 19), 9223372036854775807e19L},
+        {SoftExtended::FromDecimal(-7, -19), -7e-19L}};
+    for (const auto& [soft, literal] : constants) EXPECT_EQ(Bits(soft), Bits(FromX87(literal))) << static_cast<double>(soft);
 }
 
 #endif  // the x87 format

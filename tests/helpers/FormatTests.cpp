@@ -1,28 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cmath>
-#include <iomanip>
 #include <limits>
 #include <string>
 
+#include "ExtendedText.h"
 #include "NumberHelpers.h"
 
 using NumberHelpers::FormatFixed;
 using NumberHelpers::FormatInt;
 using NumberHelpers::FormatSignificant;
+using SurveyStats::Decimal;
+using Wide = SurveyStats::Extended;
 
 namespace {
 
 struct Fixed {
-    long double Value;
+    Wide Value;
     int Decimals;
     int Width;
     std::string Expected;
 };
 
 void PrintTo(const Fixed& c, std::ostream* os) {
-    *os << std::setprecision(21) << c.Value << " with " << c.Decimals << " decimals, width "
+    *os << SurveyStats::PrintedDecimal(c.Value, 'g', 21) << " with " << c.Decimals << " decimals, width "
         << c.Width;
 }
 
@@ -84,29 +85,29 @@ INSTANTIATE_TEST_SUITE_P(PreRounding, FormatFixedWrites, testing::Values(
     // 0.1 is 0.1000000000000000055...: 17 decimals, then zeros.
     Fixed{0.1, 20, 0, "0.10000000000000001000"},
     // 2^-18 = 0.000003814697265625 is a tie at 17 decimals: it goes to even.
-    Fixed{0x1p-18L, 17, 0, "0.00000381469726562"},
+    Fixed{0x1p-18, 17, 0, "0.00000381469726562"},
     // 1e16 + 0.25 and + 0.75 are ties at 18 significant digits.
-    Fixed{10000000000000000.25L, 1, 0, "10000000000000000.2"},
-    Fixed{10000000000000000.75L, 1, 0, "10000000000000000.8"},
+    Fixed{Wide{1e16} + 0.25, 1, 0, "10000000000000000.2"},
+    Fixed{Wide{1e16} + 0.75, 1, 0, "10000000000000000.8"},
     // 123456789.12345679104... keeps 18 significant digits, then zeros.
     Fixed{123456789.12345679, 11, 0, "123456789.12345679100"},
     Fixed{1e20, 1, 0, "100000000000000000000.0"},
-    Fixed{12345678901234567890123.0L, 0, 0, "12345678901234567900000"},
+    Fixed{Decimal(1234567890123456789, 4), 0, 0, "12345678901234567900000"},
     // 9.99999999999999999... below 10 rounds at 17 decimals into 10.
-    Fixed{10.0L - 1e-18L, 3, 0, "10.000"},
-    Fixed{10.0L - 1e-18L, 17, 0, "10.00000000000000000"}));
+    Fixed{10 - Decimal(1, -18), 3, 0, "10.000"},
+    Fixed{10 - Decimal(1, -18), 17, 0, "10.00000000000000000"}));
 
 // Callers pass extended differences such as 1 - x that no double holds.
 INSTANTIATE_TEST_SUITE_P(Extended, FormatFixedWrites, testing::Values(
-    Fixed{1.0L - 1e-19L, 6, 0, "1.000000"},
-    Fixed{1.0L - 0.0625L, 3, 0, "0.938"},
-    Fixed{0.1L, 19, 0, "0.1000000000000000000"},
-    Fixed{std::numeric_limits<long double>::denorm_min(), 3, 0, "0.000"}));
+    Fixed{1 - Decimal(1, -19), 6, 0, "1.000000"},
+    Fixed{1 - Wide{0.0625}, 3, 0, "0.938"},
+    Fixed{Decimal(1, -1), 19, 0, "0.1000000000000000000"},
+    Fixed{std::numeric_limits<Wide>::denorm_min(), 3, 0, "0.000"}));
 
 TEST(FormatFixedNonFinite, WritesAWordPadded) {
-    EXPECT_EQ(FormatFixed(std::numeric_limits<long double>::infinity(), 2, 5), "  Inf");
-    EXPECT_EQ(FormatFixed(-std::numeric_limits<long double>::infinity(), 2, 0), "-Inf");
-    EXPECT_EQ(FormatFixed(std::numeric_limits<long double>::quiet_NaN(), 2, 0), "NaN");
+    EXPECT_EQ(FormatFixed(std::numeric_limits<Wide>::infinity(), 2, 5), "  Inf");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<Wide>::infinity(), 2, 0), "-Inf");
+    EXPECT_EQ(FormatFixed(std::numeric_limits<Wide>::quiet_NaN(), 2, 0), "NaN");
 }
 
 TEST(FormatFixedHuge, WritesEveryIntegerDigit) {
@@ -134,12 +135,12 @@ private:
 TEST_F(FormatFixedUnderACommaLocale, StillWritesAPoint) {
     EXPECT_EQ(FormatFixed(0.0625, 3, 0), "0.063");
     EXPECT_EQ(FormatFixed(1234.5, 1, 0), "1234.5");
-    EXPECT_EQ(FormatSignificant(0.3L, 15), "0.3");
+    EXPECT_EQ(FormatSignificant(Decimal(3, -1), 15), "0.3");
     EXPECT_EQ(FormatSignificant(0.1, 17), "0.10000000000000001");
 }
 
 struct Significant {
-    long double Value;
+    Wide Value;
     int Digits;
     std::string Expected;
 };
@@ -154,12 +155,12 @@ TEST_P(FormatSignificantWrites, TheExpectedText) {
 
 // 17 digits give a double back exactly; 15 give a sum of steps as typed.
 INSTANTIATE_TEST_SUITE_P(Cases, FormatSignificantWrites, testing::Values(
-    Significant{0.0L, 17, "0"},
+    Significant{0.0, 17, "0"},
     Significant{0.05, 17, "0.050000000000000003"},
-    Significant{0.1L + 0.2L, 15, "0.3"},
+    Significant{Decimal(1, -1) + Decimal(2, -1), 15, "0.3"},
     Significant{1.868288227457986e-06, 17, "1.868288227457986e-06"},
-    Significant{100.0L, 15, "100"},
-    Significant{-2.5L, 3, "-2.5"}));
+    Significant{100.0, 15, "100"},
+    Significant{-2.5, 3, "-2.5"}));
 
 struct Int {
     int64_t Value;

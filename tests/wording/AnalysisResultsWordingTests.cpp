@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "at the 99.220% confidence level."}));
 
 struct Figure {
-    long double value;
+    SurveyStats::Extended value;
     int decimals, width;
     const char* text;
 };
@@ -105,16 +105,16 @@ TEST_P(AnalysisFigure, WrittenWithASignOnlyWhenItShowsADigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, AnalysisFigure,
-    ::testing::Values(Figure{-2.220446049250313e-14L, 3, 2, "0.000"},  // (1 - 1.0000000000000002) x 100
-                      Figure{-0.0004L, 3, 2, "0.000"},
-                      Figure{-0.0005L, 3, 2, "-0.001"},  // a half rounds away from zero
-                      Figure{-1e-7L, 6, 10, "  0.000000"},
-                      Figure{-0.0L, 3, 2, "0.000"},
-                      Figure{-2.5L, 1, 2, "-2.5"},
-                      Figure{0.0L, 6, 2, "0.000000"},
-                      Figure{1.0000000000000002L, 6, 2, "1.000000"},
-                      Figure{12.34565L, 4, 2, "12.3457"},
-                      Figure{-std::numeric_limits<long double>::infinity(), 3, 2, "-Inf"}));
+    ::testing::Values(Figure{(1 - SurveyStats::Extended{1.0000000000000002}) * 100, 3, 2, "0.000"},
+                      Figure{SurveyStats::Decimal(-4, -4), 3, 2, "0.000"},
+                      Figure{SurveyStats::Decimal(-5, -4), 3, 2, "-0.001"},  // a half rounds away from zero
+                      Figure{SurveyStats::Decimal(-1, -7), 6, 10, "  0.000000"},
+                      Figure{-0.0, 3, 2, "0.000"},
+                      Figure{-2.5, 1, 2, "-2.5"},
+                      Figure{0.0, 6, 2, "0.000000"},
+                      Figure{SurveyStats::Decimal(10000000000000002, -16), 6, 2, "1.000000"},
+                      Figure{SurveyStats::Decimal(1234565, -5), 4, 2, "12.3457"},
+                      Figure{-std::numeric_limits<SurveyStats::Extended>::infinity(), 3, 2, "-Inf"}));
 
 // The null p value a hair above 1 (the sums rounded it there) leaves a
 // confidence level of 1 - 1.0000000000000002, which is no negative figure.
