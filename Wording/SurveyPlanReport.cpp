@@ -101,7 +101,8 @@ ReportPart CurvePart(const SampleDesign& design, const std::vector<OperatingPoin
     if (marks.DesignPrevalence)
         plot.DesignPrevalence = PlotMark{marks.DesignPrevalence->Percent, DesignPrevalenceMarkText(marks.DesignPrevalence->Text)};
     if (marks.Levels) {
-        plot.Levels.push_back({static_cast<double>(1.0L - marks.Levels->Beta), SpecificityTargetMarkText(marks.Targets.Beta)});
+        const double specificityTarget = static_cast<double>(SurveyStats::Extended{1} - marks.Levels->Beta);
+        plot.Levels.push_back({specificityTarget, SpecificityTargetMarkText(marks.Targets.Beta)});
         plot.Levels.push_back({marks.Levels->Alpha, SensitivityTargetMarkText(marks.Targets.Alpha)});
     }
     ReportBlock plotBlock;
