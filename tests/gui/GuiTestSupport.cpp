@@ -43,6 +43,11 @@ void MessageAnswerer::AnswerOpenBox() {
     else box->reject();
 }
 
+void ChooseFileName(QFileDialog* files, const QString& name) {
+    files->selectFile(name);
+    if (auto* field = files->findChild<QLineEdit*>("fileNameEdit")) field->setText(name);
+}
+
 DialogAnswerer::DialogAnswerer(const QString& name, std::function<void(QDialog*)> answer) {
     QObject::connect(&FPoll, &QTimer::timeout, [this, name, answer] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

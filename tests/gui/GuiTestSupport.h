@@ -2,6 +2,7 @@
 // What the GUI tests share: a running set of the program's windows, typing
 // and leaving fields as a user would, and an answerer for modal message boxes.
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
@@ -45,6 +46,11 @@ private:
     QList<QMessageBox::StandardButton> FAnswers;
     QList<SeenMessage> FSeen;
 };
+
+// Puts `name` into a file dialog's file-name field. QFileDialog::selectFile
+// leaves the field as it is while the field has the focus, which it may or
+// may not have yet when a test answers the dialog.
+void ChooseFileName(QFileDialog* files, const QString& name);
 
 // Once the modal dialog of that name opens, `answer` fills it in and accepts
 // it; any other dialog is rejected. Seen() is the dialog's objectName, or

@@ -324,7 +324,7 @@ private slots:
             files->selectNameFilter(filter);
             emit files->filterSelected(filter);
             files->setDirectory(folder.path());
-            files->selectFile("iterations");
+            ChooseFileName(files, "iterations");
         });
         FForm->IterationListOutput->SaveAsAction->trigger();
         QCOMPARE(answerer.Seen(), "SaveAsDialog");

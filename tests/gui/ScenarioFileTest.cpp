@@ -433,7 +433,7 @@ private slots:
         DialogAnswerer answerer("OpenScenarioDialog", [&](QDialog* shown) {
             auto* files = static_cast<QFileDialog*>(shown);
             QCOMPARE(files->nameFilters(), QStringList{TScenarioDocument::FileFilter});
-            files->selectFile(other);
+            ChooseFileName(files, other);
         });
         Document()->OpenAction->trigger();
         QCOMPARE(FMessages->SeenTexts(), QStringList{"Save the changes to other.absentia?"});
@@ -513,7 +513,7 @@ private slots:
         DialogAnswerer answerer("SaveScenarioDialog", [&](QDialog* shown) {
             auto* files = static_cast<QFileDialog*>(shown);
             files->setDirectory(FFolder->path());
-            files->selectFile("herd");
+            ChooseFileName(files, "herd");
         });
         Document()->SaveAction->trigger();
         QCOMPARE(answerer.Seen(), "SaveScenarioDialog");
