@@ -10,5 +10,8 @@ cmake --build "$root/build" -j "$(nproc)"
 cmake -S "$root" -B "$root/build-portable-cli" -DCMAKE_BUILD_TYPE=Release -DABSENTIA_GUI=OFF -DABSENTIA_TESTS=OFF \
   -DABSENTIA_PORTABLE_EXTENDED=ON >/dev/null
 cmake --build "$root/build-portable-cli" -j "$(nproc)" --target absentia-cli
+# The browser edition, whose engine the web.engine tests compare with this
+# build's absentia-cli.
+bash "$root/scripts/web.sh"
 cd "$root/build"
 ctest --output-on-failure -j "$(nproc)"
