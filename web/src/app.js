@@ -16,6 +16,12 @@
   let lastResult = null;      // {command, args, output, out}
   let shownPlot = null;       // the SVG element shown
   let elapsedTimer = null;
+  let finished = 0;  // calculations ended, in data-finished for whoever waits on the page
+
+  function markFinished(state) {
+    document.body.dataset.state = state;
+    document.body.dataset.finished = String(++finished);
+  }
 
   // ---- the forms ----
 
@@ -283,6 +289,7 @@
     $('command-line').textContent = 'absentia-cli ' + AbsentiaCmdline.join(args);
     $('announce').textContent = `Calculating: ${entry.command.title}`;
     startProgress();
+    document.body.dataset.state = 'calculating';
     const lines = $('progress-lines');
     let result;
     try {
@@ -295,6 +302,7 @@
       stopProgress();
       calculation = null;
       $('announce').textContent = error?.cancelled ? 'Calculation cancelled.' : `The calculation failed: ${error?.message ?? error}`;
+      markFinished(error?.cancelled ? 'cancelled' : 'failed');
       return;
     }
     if (calculation !== token) return;
@@ -303,9 +311,10 @@
     if (result.status === 0 || result.status === 3) {
       showResult(entry, args, output, result);
       if (result.status === 0 && entry.command.plot) await drawPlot(entry.command, args, output, result.out, token);
+      if (calculation === null) markFinished(result.status === 0 ? 'result' : 'stopped');
     } else {
-      $('output').textContent = '';
       showRefusal(entry, result.status, result.err);
+      markFinished('refused');
     }
   }
 
@@ -430,12 +439,14 @@
     clearRefusals();
     if (parsed.error) {
       refuseAboveForm(parsed.error);
+      markFinished('refused');
       return;
     }
     const entry = forms.get(parsed.args[0]);
     if (!entry) {
       refuseAboveForm(`The address names no calculation of absentia-cli: "${parsed.args[0]}" is none of ` +
                       `${AbsentiaCommands.list.map((c) => c.name).join(', ')}.`);
+      markFinished('refused');
       return;
     }
     showForm(entry.command.name);
