@@ -60,7 +60,7 @@
     input.id = id;
     input.name = field.option;
     wrapper.appendChild(input);
-    const hintText = field.hint ?? (field.cli !== '' && field.kind !== 'choice' ? `absentia-cli's default: ${field.cli}` : null);
+    const hintText = field.hint ?? null;
     if (hintText || field.kind === 'file') {
       const hint = document.createElement('span');
       hint.className = 'hint';
@@ -344,7 +344,10 @@
     if (calculation !== null || lastResult?.args !== args) return;  // another calculation began
     let data;
     try { data = JSON.parse(json); } catch (error) { return; }
-    const svg = command.plot === 'curve' ? curvePlot(data) : confidencePlot(data, args);
+    // As wide as the page has room for, so that its text reads on a phone too.
+    const width = Math.max(320, Math.min(720, $('results').clientWidth - 2));
+    const size = { width, height: Math.round(Math.max(260, width * 0.56)) };
+    const svg = command.plot === 'curve' ? curvePlot(data, size) : confidencePlot(data, args, size);
     if (!svg) return;
     shownPlot = svg;
     $('plot-svg').replaceChildren(svg);
@@ -356,27 +359,29 @@
     return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
   }
 
-  function curvePlot(rows) {
+  function curvePlot(rows, size) {
     if (!Array.isArray(rows) || rows.length === 0) return null;
     return AbsentiaPlot.draw({
-      title: 'Operating characteristic: P(declared free) against the true prevalence',
+      ...size,
+      title: 'Operating characteristic',
       xLabel: 'True prevalence (%)', yLabel: 'P(declared free)',
       series: [{ label: 'P(declared free)', points: rows.map((r) => [r.prevalence_percent, r.p_declared_free]), dots: true }],
     });
   }
 
-  function confidencePlot(data, args) {
+  function confidencePlot(data, args, size) {
     if (!data || !Array.isArray(data.periods) || data.periods.length === 0) return null;
     const marks = [];
     const target = Number(optionValue(args, '--target', '0.95'));
-    if (Number.isFinite(target)) marks.push({ y: target, label: `target ${optionValue(args, '--target', '0.95')}`, colour: '#15803d' });
+    if (Number.isFinite(target)) marks.push({ y: target, label: `target ${optionValue(args, '--target', '0.95')}`, colour: '#15803d', side: 'left' });
     if (typeof data.equilibrium === 'number')
       marks.push({ y: data.equilibrium, label: `equilibrium ${data.equilibrium.toFixed(6)}`, colour: '#c2410c' });
     return AbsentiaPlot.draw({
+      ...size,
       title: 'Confidence of freedom after each period',
       xLabel: 'Period', yLabel: 'Confidence of freedom',
       series: [{ label: 'confidence', points: data.periods.map((p) => [p.period, p.confidence]), dots: true }],
-      marks,
+      marks, wholeX: true,
     });
   }
 

@@ -16,7 +16,7 @@
 const AbsentiaCommands = (() => {
   const formula = {
     option: '--formula', label: 'Formula below the threshold', kind: 'choice', cli: 'exact',
-    choices: [['exact', 'Modified hypergeometric exact'], ['approx', 'Modified binomial approximation'],
+    choices: [['exact', 'Hypergeometric exact'], ['approx', 'Binomial approximation'],
               ['binomial', 'Simple binomial']],
   };
   const sens = { option: '--sens', label: 'Test sensitivity (%)', required: true, cli: '', initial: '90' };

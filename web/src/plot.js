@@ -7,7 +7,6 @@
 
 const AbsentiaPlot = (() => {
   const SvgNs = 'http://www.w3.org/2000/svg';
-  const Width = 640, Height = 360;
   const Margin = { left: 64, right: 20, top: 34, bottom: 52 };
 
   function node(name, attributes, parent) {
@@ -24,9 +23,9 @@ const AbsentiaPlot = (() => {
   }
 
   // Steps of 1, 2 or 5 times a power of ten, about `count` of them over [from, to].
-  function ticks(from, to, count) {
+  function ticks(from, to, count, smallestStep = 0) {
     if (!(to > from)) return [from];
-    const rough = (to - from) / count;
+    const rough = Math.max((to - from) / count, smallestStep);
     const power = Math.pow(10, Math.floor(Math.log10(rough)));
     const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= rough);
     const first = Math.ceil(from / step - 1e-9) * step;
@@ -35,8 +34,9 @@ const AbsentiaPlot = (() => {
     return values;
   }
 
-  // series: [{label, points: [[x, y], ...], dots}]; marks: [{y, label}]
-  function draw({ title, xLabel, yLabel, series, marks = [], yRange = [0, 1] }) {
+  // series: [{label, points: [[x, y], ...], dots}]; marks: [{y, label, colour, side}]
+  // (the label at the right end of its line, above it, or at the left below it)
+  function draw({ width: Width = 640, height: Height = 360, title, xLabel, yLabel, series, marks = [], yRange = [0, 1], wholeX = false }) {
     const xs = series.flatMap((s) => s.points.map((p) => p[0]));
     let xMin = Math.min(...xs), xMax = Math.max(...xs);
     if (xMin === xMax) { xMin -= 1; xMax += 1; }
@@ -54,7 +54,7 @@ const AbsentiaPlot = (() => {
 
     const grid = node('g', { stroke: '#ddd', 'stroke-width': 1 }, svg);
     const labels = node('g', { fill: '#222' }, svg);
-    for (const x of ticks(xMin, xMax, Math.max(2, Math.floor(plotW / 70)))) {
+    for (const x of ticks(xMin, xMax, Math.max(2, Math.floor(plotW / 70)), wholeX ? 1 : 0)) {
       node('line', { x1: px(x), x2: px(x), y1: Margin.top, y2: Margin.top + plotH }, grid);
       text(labels, px(x), Margin.top + plotH + 16, String(x), { 'text-anchor': 'middle' });
     }
@@ -71,7 +71,9 @@ const AbsentiaPlot = (() => {
       if (!(mark.y >= yMin && mark.y <= yMax)) continue;
       node('line', { x1: Margin.left, x2: Margin.left + plotW, y1: py(mark.y), y2: py(mark.y),
                      stroke: mark.colour, 'stroke-dasharray': '6 4', 'stroke-width': 1.5 }, svg);
-      text(svg, Margin.left + plotW - 4, py(mark.y) - 5, mark.label, { 'text-anchor': 'end', fill: mark.colour });
+      const atLeft = mark.side === 'left';
+      text(svg, atLeft ? Margin.left + 4 : Margin.left + plotW - 4, py(mark.y) + (atLeft ? 14 : -5), mark.label,
+           { 'text-anchor': atLeft ? 'start' : 'end', fill: mark.colour });
     }
 
     const colours = ['#1f5fa8', '#c2410c', '#15803d'];
@@ -93,6 +95,7 @@ const AbsentiaPlot = (() => {
 
   // The SVG drawn on a canvas at twice its size, as a PNG blob.
   function pngBlob(svg) {
+    const Width = Number(svg.getAttribute('width')), Height = Number(svg.getAttribute('height'));
     return new Promise((resolve, reject) => {
       const image = new Image();
       image.onload = () => {

@@ -351,7 +351,7 @@ test('tables download as absentia-cli --csv writes them, plots as SVG and PNG', 
   await page.click('#download-png');
   const png = await downloaded(dir, 'absentia-confidence.png');
   assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-  assert.equal(png.readUInt32BE(16), 1280, 'the PNG is drawn at twice the plot width');
+  assert.equal(png.readUInt32BE(16), 2 * Number(svg.match(/<svg [^>]*width="(\d+)"/)[1]), 'the PNG at twice the plot\'s width');
   assertNoRequest(page);
   await page.close();
 });
