@@ -26,7 +26,8 @@ for (const file of [engineFile, workerFile]) {
     process.exit(1);
   }
 }
-const workerSource = readFileSync(engineFile, 'utf8') + '\n;\n' + readFileSync(workerFile, 'utf8');
+const workerSource = [engineFile, join(web, 'tools', 'worker-files.js'), workerFile]
+  .map((file) => readFileSync(file, 'utf8')).join('\n;\n');
 
 // Inside an inline <script>, "</script" would end it early and "<!--" would
 // change how it is parsed; "<\/" and "<\!--" read the same in JavaScript

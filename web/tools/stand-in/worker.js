@@ -3,7 +3,6 @@
 createAbsentiaEngine().then((engine) => {
   self.onmessage = ({ data }) => {
     if (data.type !== 'run') return;
-    for (const file of data.files ?? []) engine.writeFile(file.name, file.text);
     const { status, out, err } = engine.run(data.args, (text) => self.postMessage({ type: 'progress', id: data.id, text }));
     self.postMessage({ type: 'done', id: data.id, status, out, err });
   };
