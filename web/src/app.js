@@ -25,6 +25,8 @@
 
   // ---- the forms ----
 
+  const ScenarioHint = 'A .absentia file saved by the program or by absentia-cli --save';
+
   function fieldId(command, option) { return `${command.name}${option.startsWith('--') ? option : '-' + option.toLowerCase()}`; }
 
   function buildField(command, field, entry) {
@@ -65,7 +67,7 @@
       const hint = document.createElement('span');
       hint.className = 'hint';
       hint.id = id + '-hint';
-      hint.textContent = hintText ?? 'A .absentia file saved by the program or by absentia-cli --save';
+      hint.textContent = hintText ?? ScenarioHint;
       wrapper.appendChild(hint);
       entry.hints.set(field.option, hint);
       input.setAttribute('aria-describedby', hint.id);
@@ -195,6 +197,7 @@
     reader.onload = () => {
       scenarioFiles.set(file.name, String(reader.result));
       input.dataset.fileName = file.name;
+      document.getElementById(input.id + '-hint').textContent = ScenarioHint;
     };
     reader.readAsText(file);
   }
