@@ -192,14 +192,20 @@ test('a refusal is shown beside its field in the words of absentia-cli', async (
   await page.close();
 });
 
-test('typing during a long calculation stays responsive, and Cancel stops it', async () => {
-  const page = await freshPage();
-  // About 15 s natively: far longer than the typing below.
+// The dearest table the limits accept (about 15 s natively), started from
+// its form; returns the count of calculations finished before it.
+async function startLongCalculation(page) {
   await fillForm(page, ['table', '--sens', '90', '--spec', '95', '--prev', '5', '--pop', '9999',
                         '--sample', '9000:9999', '--cutpoint', '0:99', '--formula', 'approx']);
   const before = await finishedCount(page);
   await page.click('form:not([hidden]) button[type=submit]');
   await page.waitForFunction(() => document.body.dataset.state === 'calculating');
+  return before;
+}
+
+test('typing during a long calculation stays responsive, and Cancel stops it', async () => {
+  const page = await freshPage();
+  const before = await startLongCalculation(page);
   await new Promise((resolve) => setTimeout(resolve, 300));  // the worker is computing
   await page.evaluate(() => {
     window.keyDelays = [];
@@ -232,10 +238,7 @@ test('typing during a long calculation stays responsive, and Cancel stops it', a
 
 test('a newer calculation replaces a running one', async () => {
   const page = await freshPage();
-  await fillForm(page, ['table', '--sens', '90', '--spec', '95', '--prev', '5', '--pop', '9999',
-                        '--sample', '9000:9999', '--cutpoint', '0:99', '--formula', 'approx']);
-  await page.click('form:not([hidden]) button[type=submit]');
-  await page.waitForFunction(() => document.body.dataset.state === 'calculating');
+  await startLongCalculation(page);
   const args = ['evaluate', '--sens', '90', '--spec', '95', '--prev', '5', '--pop', '100000', '--sample', '250', '--cutpoint', '17'];
   await fillForm(page, args);
   assert.equal(await calculate(page), 'result');
