@@ -3,10 +3,11 @@
 // worker.js) inlined, so that the one file works from file:// and from any
 // static host without a request.
 //
-//   node web/tools/assemble.mjs [--stand-in]
+//   node web/tools/assemble.mjs [--stand-in [--engine=FILE]]
 //
-// --stand-in builds against web/tools/stand-in/ instead of the engine, to work
-// on the page before the engine is built (web/dist/absentia-stand-in.html).
+// --stand-in builds against web/tools/stand-in/ instead of the engine and its
+// worker, to work on the page before they are built, or with another build of
+// the engine (--engine=FILE); the page is web/dist/absentia-stand-in.html.
 import { readFileSync, writeFileSync, mkdirSync, existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,7 +19,9 @@ const read = (...parts) => readFileSync(join(web, ...parts), 'utf8');
 // The page's scripts, in the order they need each other.
 const PageScripts = ['commands.js', 'cmdline.js', 'refusals.js', 'plot.js', 'engine-client.js', 'app.js'];
 
-const engineFile = standIn ? join(web, 'tools', 'stand-in', 'engine.js') : join(web, 'build', 'absentia-engine.js');
+const engineOption = process.argv.find((a) => a.startsWith('--engine='));
+const engineFile = engineOption ? engineOption.slice('--engine='.length) :
+  standIn ? join(web, 'tools', 'stand-in', 'engine.js') : join(web, 'build', 'absentia-engine.js');
 const workerFile = standIn ? join(web, 'tools', 'stand-in', 'worker.js') : join(web, 'src', 'worker.js');
 for (const file of [engineFile, workerFile]) {
   if (!existsSync(file)) {

@@ -311,7 +311,6 @@ test('a hostile address is refused and runs nothing', async () => {
     assert.equal(seen.bold, 0);
     assert.deepEqual(page.dialogs, []);
     assertNoRequest(page);
-    assert.deepEqual(page.requests.filter((u) => !u.startsWith('file://')), []);
     if (field) assert.deepEqual(seen.errors, [field + '-error'], fragment);
     else {
       assert.deepEqual(seen.errors, [], fragment);
