@@ -6,6 +6,7 @@
 //   page → worker: {type: 'run', id, args, files}   files: [{name, text}] for run FILE
 //   worker → page: {type: 'ready'} | {type: 'failed', message}
 //                  {type: 'progress', id, text}* then {type: 'done', id, status, out, err}
+//                  or {type: 'failed', id, message} when the engine threw
 'use strict';
 
 class AbsentiaEngineClient {
@@ -44,8 +45,15 @@ class AbsentiaEngineClient {
     if (message.type === 'ready') {
       this.onState('ready');
       this.readyResolve();
-    } else if (message.type === 'failed') {
+    } else if (message.type === 'failed' && message.id === undefined) {
       this.fail(String(message.message));
+    } else if (message.type === 'failed') {
+      // A run the engine threw on: that run fails, and a fresh worker takes the next.
+      if (!this.pending || message.id !== this.pending.id) return;
+      const { reject } = this.pending;
+      this.worker.terminate();
+      this.start();
+      reject(new Error(String(message.message)));
     } else if (this.pending && message.id === this.pending.id) {
       if (message.type === 'progress') {
         this.pending.onProgress?.(String(message.text));
