@@ -27,6 +27,8 @@
 #include <numbers>
 #include <type_traits>
 
+#include "BitCast.h"
+
 #ifndef __SIZEOF_INT128__
 #error "SoftExtended needs a compiler with unsigned __int128 (GCC or Clang)"
 #endif
@@ -198,7 +200,7 @@ private:
 };
 
 constexpr SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto bits = BitCast<uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const auto exponent = static_cast<int32_t>((bits >> 52) & 0x7FF);
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -352,9 +354,9 @@ constexpr SoftExtended::operator double() const {
     const uint64_t sign = Negative() ? uint64_t{1} << 63 : 0;
     if (ExponentField() == MaxExponent) {
         const uint64_t payload = IsNaN() ? (uint64_t{1} << 51) | ((significand_ >> 11) & ((uint64_t{1} << 52) - 1)) : 0;
-        return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52) | payload);
+        return BitCast<double>(sign | (uint64_t{0x7FF} << 52) | payload);
     }
-    if (IsZero()) return std::bit_cast<double>(sign);
+    if (IsZero()) return BitCast<double>(sign);
     const Unpacked x = Unpack();
     int32_t exponent = x.exponent - Bias + 1023;
     // 53 bits kept, fewer for a double denormal; the rest decides the rounding.
@@ -364,13 +366,13 @@ constexpr SoftExtended::operator double() const {
     const auto rest = static_cast<uint64_t>(shifted);
     if (rest > TopBit || (rest == TopBit && (kept & 1) != 0)) ++kept;
     // A denormal that rounds up to 2^52 carries into the exponent field by itself.
-    if (exponent < 1) return std::bit_cast<double>(sign | kept);
+    if (exponent < 1) return BitCast<double>(sign | kept);
     if (kept == uint64_t{1} << 53) {
         kept >>= 1;
         ++exponent;
     }
-    if (exponent >= 0x7FF) return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52));
-    return std::bit_cast<double>(sign | (static_cast<uint64_t>(exponent) << 52) | (kept & ((uint64_t{1} << 52) - 1)));
+    if (exponent >= 0x7FF) return BitCast<double>(sign | (uint64_t{0x7FF} << 52));
+    return BitCast<double>(sign | (static_cast<uint64_t>(exponent) << 52) | (kept & ((uint64_t{1} << 52) - 1)));
 }
 
 template <std::integral Integer>

@@ -61,6 +61,10 @@ CommandLine::CommandLine(const std::string& version)
     }
 }
 
+void CommandLine::SetProgress(const ProgressSink& progress) {
+    for (CommandOptions& options : FOptions) options.Progress = progress;
+}
+
 int CommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     try {
         FApp.parse(argc, argv);

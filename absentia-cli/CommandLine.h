@@ -27,6 +27,10 @@ public:
     // status. Help and the version go to `out`, usage errors to `err`.
     int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
+    // Sends each step of a long calculation to `progress` as it is made, as
+    // well as printing the whole as usual. absentia-cli itself sets none.
+    void SetProgress(const ProgressSink& progress);
+
 private:
     CLI::App FApp;
     // One set of options a subcommand, in the table's order: each records

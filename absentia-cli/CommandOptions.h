@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,12 @@ namespace AbsentiaCli {
 enum ExitCode : int { Result = 0, Refused = 1, UsageError = 2, Stopped = 3 };
 
 enum class OutputForm { Text, Csv, Json };
+
+// Where a long calculation reports each step as it makes it: the sample-size
+// search's iteration lines, each as the list prints it, without its line
+// break. A front end that shows them while the search runs (the browser
+// edition) sets one; absentia-cli prints the list once the search ends.
+using ProgressSink = std::function<void(const std::string& line)>;
 
 struct CommandOptions {
     std::string Sens, Spec, Prev;  // percentages, as typed
@@ -47,6 +54,7 @@ struct CommandOptions {
     // The number of diseased units is chosen rather than derived from the
     // prevalence, where no option was parsed: a scenario's tab that run reads.
     bool DiseasedTyped = false;
+    ProgressSink Progress;  // none unless the command line was given one
 
     // Set once parsed: whether the optional --diseased and --prev were given.
     CLI::Option* DiseasedOption = nullptr;

@@ -39,13 +39,14 @@ struct Section {
 };
 
 SectionRun MainTab(const Absentia::ScenarioTest& tab, TabOptions read,
-                   int (*run)(const CommandOptions&, std::ostream&, std::ostream&), OutputForm form) {
-    return [typed = TabTyped(tab), read = std::move(read), run, form](std::ostream& out,
-                                                                     std::ostream& err) -> std::optional<int> {
+                   int (*run)(const CommandOptions&, std::ostream&, std::ostream&), const CommandOptions& given) {
+    return [typed = TabTyped(tab), read = std::move(read), run, form = given.Form(),
+            progress = given.Progress](std::ostream& out, std::ostream& err) -> std::optional<int> {
         if (!typed) return std::nullopt;
         if (!read.Refusal.empty()) return RefuseInput(err, read.Refusal);
         CommandOptions options = read.Options;
         options.Json = form == OutputForm::Json;  // sample-size and analyse have no CSV
+        options.Progress = progress;
         return run(options, out, err);
     };
 }
@@ -86,13 +87,14 @@ std::vector<Section> ExplorerSections(const ScenarioExplorer& e, OutputForm form
     };
 }
 
-std::vector<Section> SectionsOf(const Scenario& s, OutputForm form) {
+// `given`: run's own options, whose output form and progress sink the sections take.
+std::vector<Section> SectionsOf(const Scenario& s, const CommandOptions& given) {
     std::vector<Section> sections{
-        {"Sample size", "sample_size", MainTab(s.Main.SampleSize, SampleSizeOptionsOf(s.Main), RunSampleSize, form)},
-        {"Analyse results", "analysis", MainTab(s.Main.Analysis, AnalyseOptionsOf(s.Main), RunAnalyse, form)},
+        {"Sample size", "sample_size", MainTab(s.Main.SampleSize, SampleSizeOptionsOf(s.Main), RunSampleSize, given)},
+        {"Analyse results", "analysis", MainTab(s.Main.Analysis, AnalyseOptionsOf(s.Main), RunAnalyse, given)},
     };
     if (s.Explorer)
-        for (Section& section : ExplorerSections(*s.Explorer, form)) sections.push_back(std::move(section));
+        for (Section& section : ExplorerSections(*s.Explorer, given.Form())) sections.push_back(std::move(section));
     return sections;
 }
 
@@ -130,7 +132,7 @@ int RunScenario(const CommandOptions& o, std::ostream& out, std::ostream& err) {
         return ExitCode::UsageError;
     }
     const OutputForm form = o.Form();
-    const std::vector<Section> sections = SectionsOf(*reading.Read, form);
+    const std::vector<Section> sections = SectionsOf(*reading.Read, o);
     std::vector<SectionOutput> outputs;
     for (const Section& section : sections) {
         std::ostringstream sectionOut, sectionErr;

@@ -60,7 +60,10 @@ int RunSampleSize(const CommandOptions& o, std::ostream& out, std::ostream& err)
     std::vector<TIterationLine> lines;
     const Absentia::SampleSizeOutcome outcome =
         Absentia::SearchSampleSize(Absentia::AcceptedSampleSizeInputs(typed, o.Pop, settings),
-                                   [&lines](const TIterationLine& line) { lines.push_back(line); });
+                                   [&lines, &o](const TIterationLine& line) {
+                                       lines.push_back(line);
+                                       if (o.Progress) o.Progress(Absentia::IterationLineText(line));
+                                   });
     if (outcome.Kind == Absentia::OutcomeKind::Failure) {
         // Lines listed before a calculation failed stay, as in the window.
         if (!o.Json && !lines.empty()) out << Absentia::IterationListText(lines);

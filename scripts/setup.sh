@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Absentia needs to build, test and run;
-# with --fuzz, also the clang toolchain of the fuzzers (scripts/fuzz.sh).
+# Installs the Debian 12 packages Absentia needs to build, test and run,
+# the browser edition's included; with --fuzz, also the clang toolchain of
+# the fuzzers (scripts/fuzz.sh); with --web, only what the browser edition
+# needs (scripts/web.sh).
 # Safe to run again: only missing packages are installed.
 set -euo pipefail
 
@@ -23,7 +25,16 @@ PACKAGES=(
   chromium
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The browser edition: emscripten compiles the calculations to WebAssembly,
+# with the headers of CLI11 and nlohmann-json; Node.js runs its tests and
+# npm the page's build. A machine that already has a node (another
+# distribution's) keeps it.
+WEB_PACKAGES=(cmake make emscripten libcli11-dev nlohmann-json3-dev)
+if ! command -v node >/dev/null; then WEB_PACKAGES+=(nodejs); fi
+if ! command -v npm >/dev/null; then WEB_PACKAGES+=(npm); fi
+PACKAGES+=("${WEB_PACKAGES[@]}")
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=("${FUZZ_PACKAGES[@]}"); fi
+if [ "${1:-}" = "--web" ]; then PACKAGES=("${WEB_PACKAGES[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

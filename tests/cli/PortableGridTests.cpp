@@ -11,12 +11,17 @@
 //
 // scripts/test.sh builds the portable absentia-cli in build-portable-cli;
 // ABSENTIA_PORTABLE_CLI names another one. Without it the test is skipped.
+//
+// `portable_grid_tests --print-grid` prints the grid instead, as JSON
+// ({"commands": [...], "near_ties": {command: reason}}), for the browser
+// edition's engine, which runs the same command lines (tests/web/engine).
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -256,3 +261,14 @@ TEST(PortableExtendedGrid, PrintsWhatTheX87BuildPrints) {
 
 }  // namespace
 }  // namespace AbsentiaTest
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--print-grid") {
+        const AbsentiaTest::json grid = {{"commands", AbsentiaTest::GridCommands()},
+                                         {"near_ties", AbsentiaTest::NearTies}};
+        std::cout << grid.dump(1) << '\n';
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
