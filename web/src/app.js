@@ -379,8 +379,13 @@
     if (Number.isFinite(target)) marks.push({ y: target, label: `target ${optionValue(args, '--target', '0.95')}`, colour: '#15803d', side: 'left' });
     if (typeof data.equilibrium === 'number')
       marks.push({ y: data.equilibrium, label: `equilibrium ${data.equilibrium.toFixed(6)}`, colour: '#c2410c' });
+    // From a round tenth below the lowest figure shown, so that a course
+    // that stays near 1 does not lie flat along the top.
+    const lowest = Math.min(...data.periods.map((p) => p.confidence), ...marks.map((m) => m.y));
+    const from = Number.isFinite(lowest) ? Math.max(0, Math.floor((lowest - 0.02) * 10) / 10) : 0;
     return AbsentiaPlot.draw({
       ...size,
+      yRange: [from, 1],
       title: 'Confidence of freedom after each period',
       xLabel: 'Period', yLabel: 'Confidence of freedom',
       series: [{ label: 'confidence', points: data.periods.map((p) => [p.period, p.confidence]), dots: true }],
