@@ -72,7 +72,8 @@ const AbsentiaPlot = (() => {
       node('line', { x1: Margin.left, x2: Margin.left + plotW, y1: py(mark.y), y2: py(mark.y),
                      stroke: mark.colour, 'stroke-dasharray': '6 4', 'stroke-width': 1.5 }, svg);
       const atLeft = mark.side === 'left';
-      text(svg, atLeft ? Margin.left + 4 : Margin.left + plotW - 4, py(mark.y) + (atLeft ? 14 : -5), mark.label,
+      const below = atLeft || py(mark.y) - Margin.top < 16;  // no room above a line at the top
+      text(svg, atLeft ? Margin.left + 4 : Margin.left + plotW - 4, py(mark.y) + (below ? 14 : -5), mark.label,
            { 'text-anchor': atLeft ? 'start' : 'end', fill: mark.colour });
     }
 

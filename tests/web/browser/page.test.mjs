@@ -175,8 +175,11 @@ test('a refusal is shown beside its field in the words of absentia-cli', async (
         text: field ? document.getElementById(field + '-error').textContent : null,
         invalid: input?.getAttribute('aria-invalid') ?? null,
         describedBy: input?.getAttribute('aria-describedby') ?? '',
+        // Nothing of a result to copy or download, nor a calculation still shown as running.
+        shown: ['actions', 'plot', 'progress'].filter((id) => getComputedStyle(document.getElementById(id)).display !== 'none'),
       };
     }, field);
+    assert.deepEqual(place.shown, [], args.join(' '));
     if (field) {
       assert.deepEqual(place.visible, [field + '-error'], args.join(' '));
       assert.equal(place.text, text);
