@@ -360,3 +360,25 @@ test('tables download as absentia-cli --csv writes them, plots as SVG and PNG', 
   assertNoRequest(page);
   await page.close();
 });
+
+test('the page works from the keyboard, its focus in sight', async () => {
+  const page = await freshPage();
+  const focused = () => page.evaluate(() => ({
+    id: document.activeElement.id || document.activeElement.className,
+    outline: getComputedStyle(document.activeElement).outlineStyle,
+  }));
+  await page.keyboard.press('Tab');
+  assert.equal((await focused()).id, 'skip');
+  await page.keyboard.press('Tab');
+  assert.deepEqual(await focused(), { id: 'command', outline: 'solid' });
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.$eval('#command', (e) => e.value), 'analyse');
+  await page.keyboard.press('Tab');
+  assert.deepEqual(await focused(), { id: 'analyse--sens', outline: 'solid' });
+  const before = await finishedCount(page);
+  await page.keyboard.press('Enter');
+  assert.equal(await waitFinished(page, before), 'result');
+  assert.equal(await shown(page), native(['analyse', '--sens', '90', '--spec', '95', '--prev', '5', '--pop', '100000',
+                                          '--sample', '398', '--reactors', '27']).out);
+  await page.close();
+});
