@@ -448,8 +448,16 @@
     if (location.hash === openedFragment) return;
     openedFragment = location.hash;
     const parsed = AbsentiaCmdline.fromFragment(location.hash);
-    if (parsed.empty) return;
     clearRefusals();
+    if (parsed.empty) {
+      // Back to before the first calculation: the forms as they stand, no result.
+      if (calculation) client.cancel();
+      calculation = null;
+      stopProgress();
+      clearResult();
+      $('command-line').textContent = '';
+      return;
+    }
     if (parsed.error) {
       refuseAboveForm(parsed.error);
       markFinished('refused');
