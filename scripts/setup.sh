@@ -21,6 +21,8 @@ PACKAGES=(
   # checking tools, the icon renderer, the manual page reader.
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info librsvg2-bin
   groff-base man-db
+  # The browser edition's tests and benchmark drive Debian's headless Chromium.
+  chromium
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The browser edition: emscripten compiles the calculations to WebAssembly,
