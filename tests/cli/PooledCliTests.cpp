@@ -20,6 +20,7 @@ namespace AbsentiaTest {
 namespace {
 
 using nlohmann::json;
+using ExtendedTest::operator""_ext;
 using SurveyStats::Extended;
 
 json JsonOf(const std::string& arguments, int status = 0) {
@@ -60,10 +61,10 @@ TEST(CliPooled, FiniteFiguresAreTheEnumeration) {
             SCOPED_TRACE(std::to_string(m) + " pools, cut-point " + std::to_string(c));
             const json design = JsonOf("--pool-sens 90 --pool-spec 95 --prev 20 --pop 10 --pool-size 2 --pools " +
                                        std::to_string(m) + " --cutpoint " + std::to_string(c));
-            const Extended T = PooledReference::TypeIErrorByEnumeration(10, 2, m, 2, 0.9L, 0.95L, c);
+            const Extended T = PooledReference::TypeIErrorByEnumeration(10, 2, m, 2, 0.9_ext, 0.95_ext, c);
             EXPECT_NEAR(Real(design["type_i_error"]), static_cast<double>(T), 1e-15);
             EXPECT_NEAR(Real(design["system_specificity"]),
-                        static_cast<double>(PooledReference::BinomialCdf(m, 0.05L, c)), 1e-15);
+                        static_cast<double>(PooledReference::BinomialCdf(m, 0.05_ext, c)), 1e-15);
             EXPECT_EQ(design["formula"], "Pooled Hypergeometric Exact Probability");
         }
 }
@@ -108,16 +109,16 @@ std::optional<std::pair<int, int>> ScanForDesign(int maxPools, Extended falsePos
 TEST(CliPooled, SearchIsTheFirstDesignOfAPlainScan) {
     // 12 units, 3 diseased: pools of 2 among at most 6.
     const json finite = JsonOf("--pool-sens 95 --pool-spec 90 --prev 25 --pop 12 --pool-size 2 --alpha 0.2 --beta 0.3");
-    const auto expectedFinite = ScanForDesign(6, 0.1L, 0.2, 0.3, [](int m, int c) {
-        return PooledReference::TypeIErrorByEnumeration(12, 3, m, 2, 0.95L, 0.9L, c);
+    const auto expectedFinite = ScanForDesign(6, 0.1_ext, 0.2, 0.3, [](int m, int c) {
+        return PooledReference::TypeIErrorByEnumeration(12, 3, m, 2, 0.95_ext, 0.9_ext, c);
     });
     ASSERT_TRUE(expectedFinite);
     EXPECT_EQ(finite["pools"], expectedFinite->first);
     EXPECT_EQ(finite["cutpoint"], expectedFinite->second);
 
     const json infinite = JsonOf("--pool-sens 90 --pool-spec 98 --prev 2 --pool-size 10");
-    const auto expectedInfinite = ScanForDesign(320, 0.02L, 0.05, 0.05, [](int m, int c) {
-        return PooledReference::InfiniteTypeIError(m, 10, 0.02L, 0.9L, 0.98L, c);
+    const auto expectedInfinite = ScanForDesign(320, 0.02_ext, 0.05, 0.05, [](int m, int c) {
+        return PooledReference::InfiniteTypeIError(m, 10, 0.02_ext, 0.9_ext, 0.98_ext, c);
     });
     ASSERT_TRUE(expectedInfinite);
     EXPECT_EQ(infinite["pools"], expectedInfinite->first);

@@ -9,11 +9,13 @@
 
 #include "ConfidenceOfDesign.h"
 #include "DesignInputChecks.h"
+#include "ExtendedAndLongDouble.h"
 
 namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::ToLongDouble;
 
 // Sensitivity 90, specificity 95, 5 diseased units among 100, 20 tested.
 ConfidenceRequest SmallHerd() {
@@ -43,8 +45,8 @@ TEST(ConfidenceOfDesign, NoReactorAndCutPointZeroAgree) {
         ASSERT_TRUE(declaredFree.Design.has_value());
         EXPECT_FALSE(noReactor.Design.has_value());
 
-        EXPECT_NEAR(declaredFree.Design->HerdSpecificity, noReactor.Likelihoods.IfFree, 1e-15);
-        EXPECT_NEAR(1.0 - declaredFree.Design->HerdSensitivity, noReactor.Likelihoods.IfDiseased, 1e-15);
+        EXPECT_NEAR(declaredFree.Design->HerdSpecificity, ToLongDouble(noReactor.Likelihoods.IfFree), 1e-15);
+        EXPECT_NEAR(1.0 - declaredFree.Design->HerdSensitivity, ToLongDouble(noReactor.Likelihoods.IfDiseased), 1e-15);
         ASSERT_EQ(declaredFree.Course.Periods.size(), 10u);
         ASSERT_EQ(noReactor.Course.Periods.size(), 10u);
         for (std::size_t t = 0; t < 10; ++t)
@@ -67,8 +69,8 @@ TEST(ConfidenceOfDesign, CutPointAtTheSampleSizeAddsNoInformation) {
             request.Outcome = {OutcomeBasis::DeclaredFree, 20};
             const ConfidenceAnswer answer = CalculateConfidence(request);
             ASSERT_EQ(answer.Refusal, "");
-            EXPECT_EQ(answer.Likelihoods.IfFree, 1.0L);
-            EXPECT_EQ(answer.Likelihoods.IfDiseased, 1.0L);
+            EXPECT_EQ(answer.Likelihoods.IfFree, 1);
+            EXPECT_EQ(answer.Likelihoods.IfDiseased, 1);
             EXPECT_EQ(answer.Course.Effect, SurveyEffect::Unchanged);
             double prior = 0.5;
             for (const ConfidencePeriod& period : answer.Course.Periods) {
@@ -95,8 +97,8 @@ TEST(ConfidenceOfDesign, DeclaredFreeBelowTheLeastDoubleAnswers) {
         request.Outcome = {basis, 0};
         const ConfidenceAnswer answer = CalculateConfidence(request);
         ASSERT_EQ(answer.Refusal, "");
-        EXPECT_NEAR(std::log(answer.Likelihoods.IfFree) / (20000 * std::log(0.95L)), 1.0L, 1e-14L);
-        EXPECT_NEAR(std::log(answer.Likelihoods.IfDiseased) / (20000 * std::log(1.0L - 0.009L - 0.0495L)), 1.0L,
+        EXPECT_NEAR(std::log(ToLongDouble(answer.Likelihoods.IfFree)) / (20000 * std::log(0.95L)), 1.0L, 1e-14L);
+        EXPECT_NEAR(std::log(ToLongDouble(answer.Likelihoods.IfDiseased)) / (20000 * std::log(1.0L - 0.009L - 0.0495L)), 1.0L,
                     1e-14L);
         EXPECT_EQ(answer.Course.Effect, SurveyEffect::Raised);
         EXPECT_EQ(answer.Course.Periods[0].Confidence, 1.0);
@@ -116,8 +118,8 @@ TEST(ConfidenceOfDesign, DeclaredFreeBelowTheLeastDoubleAnswers) {
     // The test's proportions as the doubles typed 95, 90 and 1 become: Sp^20000
     // feels the last bit of 0.95 to a relative 1e-12.
     const long double se = 0.9, sp = 0.95, prev = 0.01;
-    EXPECT_NEAR(answer.Likelihoods.IfFree / lowerTail(1.0L - sp), 1.0L, 1e-14L);
-    EXPECT_NEAR(answer.Likelihoods.IfDiseased / lowerTail(prev * se + (1.0L - prev) * (1.0L - sp)), 1.0L, 1e-13L);
+    EXPECT_NEAR(ToLongDouble(answer.Likelihoods.IfFree) / lowerTail(1.0L - sp), 1.0L, 1e-14L);
+    EXPECT_NEAR(ToLongDouble(answer.Likelihoods.IfDiseased) / lowerTail(prev * se + (1.0L - prev) * (1.0L - sp)), 1.0L, 1e-13L);
 }
 
 // The design's own figures, and a negative survey worth less than the

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ConfidenceOfFreedom.h"
+#include "ExtendedAndLongDouble.h"
 
 namespace AbsentiaTest {
 namespace {
@@ -40,6 +41,12 @@ DirectRun IterateDirectly(long double free, long double diseased, long double pr
     return run;
 }
 
+// The likelihoods as the program takes them, from the long doubles the
+// direct iteration takes.
+SurveyLikelihoods Likelihoods(long double free, long double diseased) {
+    return {ExtendedTest::FromLongDouble(free), ExtendedTest::FromLongDouble(diseased)};
+}
+
 ConfidenceInputs Inputs(double prior, double introduction, double target = 0.95, int32_t periods = 1) {
     return {prior, introduction, periods, target};
 }
@@ -48,8 +55,8 @@ ConfidenceInputs Inputs(double prior, double introduction, double target = 0.95,
 TEST(ConfidenceAfterSurvey, PublishedCheckValues) {
     const double discounted = DiscountedPrior(0.5, 0.01);
     EXPECT_NEAR(discounted, 0.495, 1e-15);
-    EXPECT_NEAR(ConfidenceAfterSurvey(discounted, {1.0L, 1.0L - 0.8L}), 0.830537, 5e-7);
-    EXPECT_NEAR(ConfidenceAfterSurvey(DiscountedPrior(0.5, 0.0), {1.0L, 1.0L - 0.4L}), 0.625, 1e-15);
+    EXPECT_NEAR(ConfidenceAfterSurvey(discounted, Likelihoods(1.0L, 1.0L - 0.8L)), 0.830537, 5e-7);
+    EXPECT_NEAR(ConfidenceAfterSurvey(DiscountedPrior(0.5, 0.0), Likelihoods(1.0L, 1.0L - 0.4L)), 0.625, 1e-15);
 }
 
 // SpH below 1 makes a negative survey worth less than the formula that
@@ -62,10 +69,10 @@ TEST(ConfidenceAfterSurvey, ImperfectSpecificityIsWorthLessThanThePerfectFormula
     };
     for (const auto& k : cases) {
         const double perfect = k.prior / (1.0 - (1.0 - k.prior) * k.herdSensitivity);
-        const SurveyLikelihoods declaredFree{k.herdSpecificity, 1.0L - k.herdSensitivity};
+        const SurveyLikelihoods declaredFree = Likelihoods(k.herdSpecificity, 1.0L - k.herdSensitivity);
         EXPECT_LT(ConfidenceAfterSurvey(k.prior, declaredFree), perfect) << k.herdSpecificity;
         // With SpH = 1 the two are the same formula.
-        EXPECT_NEAR(ConfidenceAfterSurvey(k.prior, {1.0L, 1.0L - k.herdSensitivity}), perfect, 1e-15);
+        EXPECT_NEAR(ConfidenceAfterSurvey(k.prior, Likelihoods(1.0L, 1.0L - k.herdSensitivity)), perfect, 1e-15);
     }
 }
 
@@ -87,7 +94,7 @@ TEST(ConfidenceAfterSurvey, CertainOutcomesAndCertainPriors) {
         {"both far below the least double", 1e-300, 1e-4800L, 1e-4801L, 1e-299},
     };
     for (const auto& k : cases)
-        EXPECT_NEAR(ConfidenceAfterSurvey(k.prior, {k.free, k.diseased}), k.expected, k.expected * 1e-15)
+        EXPECT_NEAR(ConfidenceAfterSurvey(k.prior, Likelihoods(k.free, k.diseased)), k.expected, k.expected * 1e-15)
             << k.name;
 }
 
@@ -107,7 +114,7 @@ class Equilibrium : public ::testing::TestWithParam<EquilibriumCase> {};
 TEST_P(Equilibrium, IsWhereTheIterationSettles) {
     const EquilibriumCase& k = GetParam();
     const ConfidenceInputs inputs = Inputs(k.Prior, k.Introduction);
-    const double equilibrium = EquilibriumConfidence({k.Free, k.Diseased}, inputs);
+    const double equilibrium = EquilibriumConfidence(Likelihoods(k.Free, k.Diseased), inputs);
     EXPECT_NEAR(equilibrium, k.Expected, 1e-15);
     const DirectRun run = IterateDirectly(k.Free, k.Diseased, k.Prior, k.Introduction, 100000);
     EXPECT_NEAR(equilibrium, static_cast<double>(run.Last), 1e-12);
@@ -134,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 // When q F = D the slope at 0 is 1: the iteration creeps towards 0 like 1/t,
 // too slowly to iterate, and 0 is the only fixed point in [0, 1].
 TEST(EquilibriumCorner, SlopeOneAtZero) {
-    EXPECT_EQ(EquilibriumConfidence({0.5L, 0.25L}, Inputs(0.9, 0.5)), 0.0);
-    EXPECT_EQ(FindPeriodsToTarget({0.5L, 0.25L}, Inputs(0.9, 0.5, 0.95)).Reach, TargetReach::Never);
+    EXPECT_EQ(EquilibriumConfidence(Likelihoods(0.5L, 0.25L), Inputs(0.9, 0.5)), 0.0);
+    EXPECT_EQ(FindPeriodsToTarget(Likelihoods(0.5L, 0.25L), Inputs(0.9, 0.5, 0.95)).Reach, TargetReach::Never);
 }
 
 struct TargetCase {
@@ -154,7 +161,7 @@ class PeriodsToTargetSearch : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(PeriodsToTargetSearch, AgreesWithTheIteration) {
     const TargetCase& k = GetParam();
     const PeriodsToTarget found =
-        FindPeriodsToTarget({k.Free, k.Diseased}, Inputs(k.Prior, k.Introduction, k.Target));
+        FindPeriodsToTarget(Likelihoods(k.Free, k.Diseased), Inputs(k.Prior, k.Introduction, k.Target));
     const int64_t first =
         IterateDirectly(k.Free, k.Diseased, k.Prior, k.Introduction, 3000000, k.Target).FirstAtTarget;
     EXPECT_EQ(found.Reach, k.Reach);
@@ -192,14 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Without introduction the odds of freedom grow by F / D a period, so the
 // target odds 19 from even odds take ln 19 / ln(1 / 0.99) = 292.97 periods.
 TEST(PeriodsToTargetSearch, NoIntroductionAgreesWithTheOdds) {
-    const PeriodsToTarget found = FindPeriodsToTarget({1.0L, 0.99L}, Inputs(0.5, 0.0, 0.95));
+    const PeriodsToTarget found = FindPeriodsToTarget(Likelihoods(1.0L, 0.99L), Inputs(0.5, 0.0, 0.95));
     EXPECT_EQ(found.Reach, TargetReach::Reached);
     EXPECT_EQ(found.Periods, 293);
 }
 
 TEST(ConfidenceOverPeriods, RowsFollowTheDefinitions) {
     const ConfidenceInputs inputs = Inputs(0.3, 0.02, 0.95, 20);
-    const ConfidenceCourse course = ConfidenceOverPeriods({0.93L, 0.12L}, inputs);
+    const ConfidenceCourse course = ConfidenceOverPeriods(Likelihoods(0.93L, 0.12L), inputs);
     ASSERT_EQ(course.Periods.size(), 20u);
     for (int32_t t = 1; t <= 20; ++t) {
         const ConfidencePeriod& row = course.Periods[t - 1];
@@ -225,7 +232,7 @@ TEST(ConfidenceOverPeriods, EffectIsWhereEachConfidenceLiesAgainstItsPrior) {
         {0.3L, 0.3L, SurveyEffect::Unchanged},
     };
     for (const auto& k : cases) {
-        const ConfidenceCourse course = ConfidenceOverPeriods({k.free, k.diseased}, Inputs(0.5, 0.1, 0.95, 5));
+        const ConfidenceCourse course = ConfidenceOverPeriods(Likelihoods(k.free, k.diseased), Inputs(0.5, 0.1, 0.95, 5));
         EXPECT_EQ(course.Effect, k.effect);
         for (const ConfidencePeriod& row : course.Periods) {
             switch (k.effect) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ExtendedAndLongDouble.h"
 #include "GetProb.h"
 #include "SurveyLikelihoods.h"
 
@@ -12,6 +13,7 @@ namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::ToLongDouble;
 
 // C(n, k) as a product of k ratios.
 long double Choose(int n, int k) {
@@ -65,8 +67,8 @@ TEST(ReactorCountLikelihoods, NoReactorInAFinitePopulation) {
                     std::pow(sp, static_cast<long double>(n - i));
     const SurveyLikelihoods likelihoods =
         ReactorCountLikelihoods(Population(N, 0.05, 0.9, 0.95, D), n, 0);
-    EXPECT_NEAR(likelihoods.IfFree, std::pow(sp, static_cast<long double>(n)), 1e-15L);
-    EXPECT_NEAR(likelihoods.IfDiseased, diseased, 1e-15L);
+    EXPECT_NEAR(ToLongDouble(likelihoods.IfFree), std::pow(sp, static_cast<long double>(n)), 1e-15L);
+    EXPECT_NEAR(ToLongDouble(likelihoods.IfDiseased), diseased, 1e-15L);
 }
 
 // Above the threshold both populations are binomial, with the apparent
@@ -78,8 +80,8 @@ TEST(ReactorCountLikelihoods, BinomialInALargePopulation) {
             ReactorCountLikelihoods(Population(100000, 0.05, 0.9, 0.95, 5000), 398, x);
         const long double free = BinomialTerm(398, x, freeRate);
         const long double diseased = BinomialTerm(398, x, diseasedRate);
-        EXPECT_NEAR(likelihoods.IfFree / free, 1.0L, 1e-12L) << x;
-        EXPECT_NEAR(likelihoods.IfDiseased / diseased, 1.0L, 1e-12L) << x;
+        EXPECT_NEAR(ToLongDouble(likelihoods.IfFree) / free, 1.0L, 1e-12L) << x;
+        EXPECT_NEAR(ToLongDouble(likelihoods.IfDiseased) / diseased, 1.0L, 1e-12L) << x;
     }
 }
 
@@ -88,8 +90,8 @@ TEST(ReactorCountLikelihoods, BinomialInALargePopulation) {
 TEST(ReactorCountLikelihoods, BelowTheLeastDouble) {
     const DiseasedPopulation population = Population(100000, 0.05, 0.9, 0.95, 5000);
     const SurveyLikelihoods likelihoods = ReactorCountLikelihoods(population, 400, 400);
-    EXPECT_NEAR(std::log(likelihoods.IfFree) / (400 * std::log(0.05L)), 1.0L, 1e-15L);
-    EXPECT_NEAR(std::log(likelihoods.IfDiseased) / (400 * std::log(0.0925L)), 1.0L, 1e-15L);
+    EXPECT_NEAR(std::log(ToLongDouble(likelihoods.IfFree)) / (400 * std::log(0.05L)), 1.0L, 1e-15L);
+    EXPECT_NEAR(std::log(ToLongDouble(likelihoods.IfDiseased)) / (400 * std::log(0.0925L)), 1.0L, 1e-15L);
     EXPECT_EQ(GetProb(100000, 400, 0.05, 400, 0.9, 0.95, population.Settings), 0.0);
 }
 
@@ -104,8 +106,8 @@ TEST(GetExtendedProb, IsGetProbBeforeItIsStored) {
                       GetProb(100, x, 0.05, 20, 0.9, 0.95, settings));
     }
     // The two corners that need no formula.
-    EXPECT_EQ(GetExtendedProb(100, 0, 0.0, 20, 0.0, 1.0, p.Settings), 1.0L);
-    EXPECT_EQ(GetExtendedProb(100, 19, 1.0, 20, 1.0, 0.0, p.Settings), 0.0L);
+    EXPECT_EQ(GetExtendedProb(100, 0, 0.0, 20, 0.0, 1.0, p.Settings), 1);
+    EXPECT_EQ(GetExtendedProb(100, 19, 1.0, 20, 1.0, 0.0, p.Settings), 0);
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ using FastPathTest::Tolerance;
 // The sums as they were formed before the one-pass methods: one engine call
 // per reactor count, each added in extended precision and stored as a double;
 // a probability below the extended range adds 0.
-double AddTerm(double sum, long double term) { return static_cast<double>(static_cast<long double>(sum) + term); }
+double AddTerm(double sum, SurveyStats::Extended term) { return static_cast<double>(SurveyStats::Extended{sum} + term); }
 
 template <typename Term>
-long double ZeroBelowTheRange(Term&& term) {
+SurveyStats::Extended ZeroBelowTheRange(Term&& term) {
     try {
         return term();
     } catch (const SurveyStats::EUnderflow&) {
-        return 0.0L;
+        return 0;
     }
 }
 
@@ -45,7 +45,7 @@ double DiseasedUpToTermByTerm(const DiseasedPopulation& p, int32_t m, int32_t c,
 }
 
 CutPoint CutPointTermByTerm(int32_t m, int32_t limit, double Sens, double Spec, double beta, double& running) {
-    const long double target = 1.0L - beta;
+    const SurveyStats::Extended target = 1 - SurveyStats::Extended{beta};
     running = 0.0;
     for (int64_t x = 0;; ++x) {
         running = AddTerm(running, SurveyStats::BinomProb(static_cast<int32_t>(x), m, 0.0, Sens, Spec));
@@ -240,10 +240,10 @@ TEST(ReactorSums, ASumBetweenTheRoutesOfAThresholdIsTheTermByTermSum) {
         SCOPED_TRACE(testing::Message() << "n=" << k.n << " c=" << k.c << " spec=" << k.spec);
         const double onePass = DiseaseFreeUpTo(k.n, k.c, 0.9, k.spec);
         const double termByTerm = DiseaseFreeUpTo(k.n, k.c, 0.9, k.spec, {}, SumRoute::TermByTerm);
-        const double gap = RelativeDifference(onePass, termByTerm);
+        const double gap = static_cast<double>(RelativeDifference(onePass, termByTerm));
         ASSERT_GT(gap, 1e-14);
         ASSERT_LT(gap, 1e-12);
-        const long double halfway = (static_cast<long double>(onePass) + termByTerm) / 2;
+        const SurveyStats::Extended halfway = (SurveyStats::Extended{onePass} + termByTerm) / 2;
         EXPECT_EQ(DiseaseFreeUpTo(k.n, k.c, 0.9, k.spec, {halfway}), termByTerm);
     }
 }

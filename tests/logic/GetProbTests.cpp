@@ -19,7 +19,7 @@ CalcSettings Settings(FormulaChoice formula, int32_t D, int32_t threshold = 1000
     return settings;
 }
 
-double AsDouble(long double value) { return static_cast<double>(value); }
+double AsDouble(SurveyStats::Extended value) { return static_cast<double>(value); }
 
 // Sensitivity 0 would make every modified formula raise, specificity 0 the
 // binomial: the corners answer without any of them.

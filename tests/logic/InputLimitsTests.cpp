@@ -64,26 +64,26 @@ TEST(DesignWork, CountsTheStepsOfTheFormulaInUse) {
         int32_t population;
         FormulaChoice formula;
         int64_t n, c;
-        long double work;
+        SurveyStats::Extended work;
     } cases[] = {
-        {"binomial above the table", 100000, FormulaChoice::ModHyperExact, 100000, 99999, 2e5L},
-        {"binomial at the table's end", 100000, FormulaChoice::ModHyperExact, 10000, 0, 20.0L},
-        {"binomial just above it", 100000, FormulaChoice::ModHyperExact, 10001, 0, 2.0L},
-        {"binomial chosen", 5000, FormulaChoice::SimpleBinomial, 5000, 9, 200.0L},
-        {"exact", 5000, FormulaChoice::ModHyperExact, 5000, 9, 50110.0L},
-        {"approximation", 5000, FormulaChoice::ModBinomApprox, 99, 0, 110.0L},
+        {"binomial above the table", 100000, FormulaChoice::ModHyperExact, 100000, 99999, 2e5},
+        {"binomial at the table's end", 100000, FormulaChoice::ModHyperExact, 10000, 0, 20.0},
+        {"binomial just above it", 100000, FormulaChoice::ModHyperExact, 10001, 0, 2.0},
+        {"binomial chosen", 5000, FormulaChoice::SimpleBinomial, 5000, 9, 200.0},
+        {"exact", 5000, FormulaChoice::ModHyperExact, 5000, 9, 50110.0},
+        {"approximation", 5000, FormulaChoice::ModBinomApprox, 99, 0, 110.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(DesignWork(c.population, 0.9, 0.95, Settings(c.formula, 10000), c.n, c.c), c.work);
     }
-    EXPECT_EQ(SweepWork(5000, 0.9, 0.95, Settings(FormulaChoice::ModHyperExact, 10000), 5000, 9, 4), 50190.0L);
+    EXPECT_EQ(SweepWork(5000, 0.9, 0.95, Settings(FormulaChoice::ModHyperExact, 10000), 5000, 9, 4), 50190.0);
     // A test of 0 or 1 makes each count of the approximation walk alone,
     // 8 times the cost of a step; the exact formula does not walk.
     const CalcSettings approx = Settings(FormulaChoice::ModBinomApprox, 10000);
     for (const auto& [sens, spec] : {std::pair{1.0, 0.95}, {0.9, 1.0}, {0.0, 0.95}})
-        EXPECT_EQ(DesignWork(5000, sens, spec, approx, 99, 0), 810.0L);
-    EXPECT_EQ(DesignWork(5000, 1.0, 1.0, Settings(FormulaChoice::ModHyperExact, 10000), 99, 0), 110.0L);
+        EXPECT_EQ(DesignWork(5000, sens, spec, approx, 99, 0), 810.0);
+    EXPECT_EQ(DesignWork(5000, 1.0, 1.0, Settings(FormulaChoice::ModHyperExact, 10000), 99, 0), 110.0);
 }
 
 struct HandlerCase {

@@ -25,10 +25,10 @@ namespace {
 const auto Exact = FormulaChoice::ModHyperExact;
 
 // One addition as the sums make it.
-double AddTerm(double sum, long double term) { return static_cast<double>(static_cast<long double>(sum) + term); }
+double AddTerm(double sum, SurveyStats::Extended term) { return static_cast<double>(SurveyStats::Extended{sum} + term); }
 
 // The sum of `count` terms in turn, each added and stored as a double.
-double SumOf(int64_t count, const std::function<long double(int64_t)>& term) {
+double SumOf(int64_t count, const std::function<SurveyStats::Extended(int64_t)>& term) {
     double sum = 0.0;
     for (int64_t x = 0; x < count; ++x) sum = AddTerm(sum, term(x));
     return sum;

@@ -139,7 +139,7 @@ TEST_F(AnalysisHandler, NumberOfDiseasedUnitsComesFromItsField) {
     form.FillAnalysisTab("90", "95", "5", 1000, 20, 2);
     form.Spins[SpinField::DisSpinEdit] = 0;
     Analyse();
-    long double diseaseFree = 0;
+    SurveyStats::Extended diseaseFree = 0;
     for (int32_t i = 0; i <= 2; ++i) diseaseFree += SurveyStats::BinomProb(i, 20, 0.0, 0.9, 0.95);
     EXPECT_NEAR(state.CumProb, static_cast<double>(diseaseFree), 1e-12);
 }

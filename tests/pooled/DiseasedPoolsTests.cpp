@@ -50,8 +50,8 @@ TEST_P(DiseasedPoolsAtScale, NoNegativeTermAndTheSumAndMeanHold) {
     const std::vector<Extended> got = DiseasedPoolProbabilities(p.N, p.D, p.m, p.k);
     Extended sum = 0, mean = 0;
     for (size_t y = 0; y < got.size(); ++y) {
-        ASSERT_GE(got[y], 0.0L) << y;
-        ASSERT_LE(got[y], 1.0L) << y;
+        ASSERT_GE(got[y], 0) << y;
+        ASSERT_LE(got[y], 1) << y;
         sum += got[y];
         mean += got[y] * static_cast<Extended>(y);
     }

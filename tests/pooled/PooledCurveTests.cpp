@@ -17,6 +17,7 @@ namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::operator""_ext;
 using SurveyStats::Extended;
 
 double Double(Extended value) { return static_cast<double>(value); }
@@ -42,11 +43,11 @@ TEST(PooledSensitivityCurve, FiniteIsTheEnumerationAtEachPrevalence) {
     for (std::size_t i = 0; i < curve.size(); ++i) {
         SCOPED_TRACE(curve[i].Prevalence.Text);
         EXPECT_EQ(curve[i].Diseased, diseased[i]);
-        const Extended T = PooledReference::TypeIErrorByEnumeration(12, diseased[i], 4, 2, 0.9L, 0.95L, 1);
+        const Extended T = PooledReference::TypeIErrorByEnumeration(12, diseased[i], 4, 2, 0.9_ext, 0.95_ext, 1);
         EXPECT_NEAR(Double(curve[i].SystemSensitivity), Double(1 - T), 1e-15);
     }
     // No diseased unit: a false alarm, more than one false positive pool.
-    EXPECT_NEAR(Double(curve[0].SystemSensitivity), Double(1 - PooledReference::BinomialCdf(4, 0.05L, 1)), 1e-15);
+    EXPECT_NEAR(Double(curve[0].SystemSensitivity), Double(1 - PooledReference::BinomialCdf(4, 0.05_ext, 1)), 1e-15);
 }
 
 TEST(PooledSensitivityCurve, InfiniteIsTheFormulaAtEachPrevalence) {
@@ -59,8 +60,8 @@ TEST(PooledSensitivityCurve, InfiniteIsTheFormulaAtEachPrevalence) {
     for (const PooledCurvePoint& point : curve) {
         SCOPED_TRACE(point.Prevalence.Text);
         const Extended p = static_cast<Extended>(point.Prevalence.Percent) / 100;
-        const Extended T = p == 0 ? PooledReference::BinomialCdf(30, 0.01L, 2)
-                                  : PooledReference::InfiniteTypeIError(30, 10, p, 0.85L, 0.99L, 2);
+        const Extended T = p == 0 ? PooledReference::BinomialCdf(30, 0.01_ext, 2)
+                                  : PooledReference::InfiniteTypeIError(30, 10, p, 0.85_ext, 0.99_ext, 2);
         EXPECT_NEAR(Double(point.SystemSensitivity), Double(1 - T), 1e-14);
     }
 }

@@ -19,6 +19,7 @@ namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::operator""_ext;
 using SurveyStats::Extended;
 
 // 10000 animals, P* 1%, a pool test of 90% sensitivity and 99% specificity,
@@ -187,7 +188,7 @@ TEST(DesignPooled, TypedDiseasedUnitsGiveTheInfiniteFormulaTheirShare) {
     const PooledAnswer answer = DesignPooled(request);
     ASSERT_EQ(answer.Kind, OutcomeKind::Result) << answer.Message;
     EXPECT_EQ(answer.Population.Formula, PooledFormula::InfinitePopulation);
-    const Extended expected = PooledReference::InfiniteTypeIError(60, 5, 0.015L, 0.9L, 0.99L, 0);
+    const Extended expected = PooledReference::InfiniteTypeIError(60, 5, 0.015_ext, 0.9_ext, 0.99_ext, 0);
     EXPECT_NEAR(static_cast<double>(answer.Design->TypeIError / expected), 1.0, 1e-12);
 }
 
@@ -202,14 +203,14 @@ TEST(DesignPooled, TheFiguresOfAGivenDesign) {
     EXPECT_EQ(d.Pools, 70);
     EXPECT_EQ(d.Cutpoint, 1);
     EXPECT_EQ(d.UnitsTested, 350);
-    const Extended T = PooledReference::InfiniteTypeIError(70, 5, 0.01L, 0.9L, 0.99L, 1);
-    const Extended S = PooledReference::BinomialCdf(70, 0.01L, 1);
+    const Extended T = PooledReference::InfiniteTypeIError(70, 5, 0.01_ext, 0.9_ext, 0.99_ext, 1);
+    const Extended S = PooledReference::BinomialCdf(70, 0.01_ext, 1);
     EXPECT_NEAR(static_cast<double>(d.TypeIError), static_cast<double>(T), 1e-14);
     EXPECT_NEAR(static_cast<double>(d.SystemSensitivity), static_cast<double>(1 - T), 1e-14);
     EXPECT_NEAR(static_cast<double>(d.SystemSpecificity), static_cast<double>(S), 1e-14);
     EXPECT_NEAR(static_cast<double>(d.TypeIIError), static_cast<double>(1 - S), 1e-14);
-    EXPECT_EQ(d.MeetsAlpha, T <= 0.05L);
-    EXPECT_EQ(d.MeetsBeta, S >= 0.95L);
+    EXPECT_EQ(d.MeetsAlpha, T <= 0.05_ext);
+    EXPECT_EQ(d.MeetsBeta, S >= 0.95_ext);
 }
 
 TEST(DesignPooled, TheSearchsDesignMeetsBothLevels) {

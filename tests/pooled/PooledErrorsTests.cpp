@@ -16,6 +16,7 @@ namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::operator""_ext;
 using SurveyStats::Extended;
 
 PooledPopulation Infinite(Extended prev, double sens, double spec) {
@@ -46,7 +47,7 @@ TEST(PooledErrors, PublishedPerfectSpecificityValues) {
         double sens, sensitivity;
     };
     for (const Case c : {Case{60, 5, 1.0, 0.95096}, Case{60, 5, 0.9, 0.93324}, Case{70, 5, 0.9, 0.95748}}) {
-        const PooledErrors errors(Infinite(0.01L, c.sens, 1.0), c.poolSize);
+        const PooledErrors errors(Infinite(0.01_ext, c.sens, 1.0), c.poolSize);
         EXPECT_NEAR(Double(1 - errors.TypeIError(c.pools, 0)), c.sensitivity, 5e-6) << c.pools << " " << c.sens;
     }
 }
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the infinite one; the gap is of the order of the sampling fraction.
 TEST(PooledErrors, FiniteTendsToTheInfiniteFormula) {
     const int32_t m = 20, k = 5, c = 1;
-    const Extended infinite = PooledReference::InfiniteTypeIError(m, k, 0.02L, 0.9L, 0.98L, c);
+    const Extended infinite = PooledReference::InfiniteTypeIError(m, k, 0.02_ext, 0.9_ext, 0.98_ext, c);
     double previousGap = 1.0;
     for (const int32_t N : {500, 1000, 2000, 5000, 10000}) {
         const PooledErrors errors(Finite(N, N / 50, 0.9, 0.98), k);
@@ -115,19 +116,19 @@ TEST_P(InfiniteAgainstTermByTerm, Agrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InfiniteAgainstTermByTerm,
-                         ::testing::Values(InfiniteDesign{60, 5, 0.01L, 0.9, 0.99, 2},
-                                           InfiniteDesign{200, 20, 0.005L, 0.8, 0.95, 15},
-                                           InfiniteDesign{1, 100, 0.5L, 0.99, 0.99, 0},
-                                           InfiniteDesign{3000, 1, 0.02L, 0.9, 0.98, 80},
+                         ::testing::Values(InfiniteDesign{60, 5, 0.01_ext, 0.9, 0.99, 2},
+                                           InfiniteDesign{200, 20, 0.005_ext, 0.8, 0.95, 15},
+                                           InfiniteDesign{1, 100, 0.5_ext, 0.99, 0.99, 0},
+                                           InfiniteDesign{3000, 1, 0.02_ext, 0.9, 0.98, 80},
                                            // Large m: the first term far below the extended range.
-                                           InfiniteDesign{50000, 1, 0.3L, 0.95, 0.9, 14000},
-                                           InfiniteDesign{20000, 10, 0.01L, 0.9, 0.95, 1500}));
+                                           InfiniteDesign{50000, 1, 0.3_ext, 0.95, 0.9, 14000},
+                                           InfiniteDesign{20000, 10, 0.01_ext, 0.9, 0.95, 1500}));
 
 // One unit a pool is a sample of units: the single-unit binomial with the
 // apparent prevalence Se P + (1 - Sp)(1 - P).
 TEST(PooledErrors, OneUnitAPoolIsTheSingleUnitBinomial) {
-    for (const InfiniteDesign d : {InfiniteDesign{100, 1, 0.05L, 0.9, 0.95, 3},
-                                   InfiniteDesign{1500, 1, 0.01L, 0.8, 0.99, 20}}) {
+    for (const InfiniteDesign d : {InfiniteDesign{100, 1, 0.05_ext, 0.9, 0.95, 3},
+                                   InfiniteDesign{1500, 1, 0.01_ext, 0.8, 0.99, 20}}) {
         const Extended apparent = d.prev * d.sens + (1 - d.prev) * (1 - Extended(d.spec));
         const PooledErrors errors(Infinite(d.prev, d.sens, d.spec), 1);
         EXPECT_NEAR(Double(errors.TypeIError(d.m, d.c) / PooledReference::BinomialCdf(d.m, apparent, d.c)), 1.0,
@@ -163,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneUnitAPoolInAFinitePopulation,
                                            UnitDesign{10, 10, 10, 3, 0.5, 0.5}, UnitDesign{500, 1, 250, 0, 1.0, 1.0}));
 
 TEST(PooledErrors, SystemSpecificityIsTheBinomialOfFalsePositivePools) {
-    for (const PooledPopulation& population : {Finite(10000, 100, 0.9, 0.97), Infinite(0.01L, 0.9, 0.97)}) {
+    for (const PooledPopulation& population : {Finite(10000, 100, 0.9, 0.97), Infinite(0.01_ext, 0.9, 0.97)}) {
         const PooledErrors errors(population, 7);
         for (const int32_t c : {0, 3, 10, 40})
-            EXPECT_NEAR(Double(errors.SystemSpecificity(1000, c) / PooledReference::BinomialCdf(1000, 0.03L, c)), 1.0,
+            EXPECT_NEAR(Double(errors.SystemSpecificity(1000, c) / PooledReference::BinomialCdf(1000, 0.03_ext, c)), 1.0,
                         1e-12)
                 << c;
     }
@@ -176,15 +177,15 @@ TEST(PooledErrors, PerfectTestFindsEveryDiseasedPool) {
     // Nothing is positive but the diseased pools: no positive pool means no
     // diseased unit sampled, C(N - D, m k) / C(N, m k).
     const PooledErrors errors(Finite(2000, 30, 1.0, 1.0), 8);
-    const Extended expected = std::exp(EngineReference::LnChoose(1970, 400) - EngineReference::LnChoose(2000, 400));
+    const Extended expected = SurveyStats::Exp(EngineReference::LnChoose(1970, 400) - EngineReference::LnChoose(2000, 400));
     EXPECT_NEAR(Double(errors.TypeIError(50, 0) / expected), 1.0, 1e-12);
 }
 
 TEST(PooledErrors, EveryUnitDiseasedMakesEveryPoolDiseased) {
     const PooledErrors finite(Finite(600, 600, 0.9, 0.8), 6);
-    const PooledErrors infinite(Infinite(1.0L, 0.9, 0.8), 6);
+    const PooledErrors infinite(Infinite(1.0_ext, 0.9, 0.8), 6);
     for (const int32_t c : {80, 90, 95}) {
-        const Extended expected = PooledReference::BinomialCdf(100, 0.9L, c);
+        const Extended expected = PooledReference::BinomialCdf(100, 0.9_ext, c);
         EXPECT_NEAR(Double(finite.TypeIError(100, c) / expected), 1.0, 1e-12) << c;
         EXPECT_NEAR(Double(infinite.TypeIError(100, c) / expected), 1.0, 1e-12) << c;
     }
@@ -198,17 +199,17 @@ TEST(PooledErrors, LargeFiniteDesignsStayOrderedWithinTheUnitInterval) {
     for (int32_t c = 0; c <= 60; c += 3) {
         const Extended T = errors.TypeIError(1800, c);
         ASSERT_GE(T, previous) << c;
-        ASSERT_LE(T, 1.0L) << c;
+        ASSERT_LE(T, 1.0_ext) << c;
         previous = T;
     }
     previous = 1;
     for (int32_t m = 100; m <= 2000; m += 100) {
         const Extended T = errors.TypeIError(m, 10);
         ASSERT_LE(T, previous) << m;
-        ASSERT_GE(T, 0.0L) << m;
+        ASSERT_GE(T, 0.0_ext) << m;
         previous = T;
     }
-    const Extended infinite = PooledReference::InfiniteTypeIError(20, 5, 0.01L, 0.9L, 0.99L, 1);
+    const Extended infinite = PooledReference::InfiniteTypeIError(20, 5, 0.01_ext, 0.9_ext, 0.99_ext, 1);
     EXPECT_NEAR(Double(errors.TypeIError(20, 1)), Double(infinite), 0.01);
 }
 
@@ -219,8 +220,8 @@ TEST(PooledErrors, LargeFiniteDesignWithManyDiseasedUnits) {
     // Each pool is diseased with chance 1 - C(5000, 2) / C(10000, 2), about
     // 0.75: about 0.75 x 0.6 + 0.25 x 0.1 = 0.475 of the pools are positive,
     // 1900 of 4000 with a spread of about 40. 2700 lies far above.
-    EXPECT_GT(T, 0.999999L);
-    EXPECT_LT(errors.TypeIError(4000, 1700), 1e-5L);
+    EXPECT_GT(T, 0.999999_ext);
+    EXPECT_LT(errors.TypeIError(4000, 1700), 1e-5_ext);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ExtendedAndLongDouble.h"
 #include "ReferenceFormulas.h"
 #include "SurveyStats.h"
 
@@ -69,7 +70,8 @@ inline Extended TypeIErrorByEnumeration(int N, int D, int m, int k, Extended se,
 
 // A pool of k units from an infinite population holds a diseased one.
 inline Extended PositivePool(int k, Extended prev, Extended se, Extended sp) {
-    const Extended free = std::pow(1 - prev, static_cast<Extended>(k));
+    // The C library's pow, which the engine has no counterpart of.
+    const Extended free = ExtendedTest::FromLongDouble(std::pow(ExtendedTest::ToLongDouble(1 - prev), static_cast<long double>(k)));
     return se * (1 - free) + (1 - sp) * free;
 }
 
@@ -78,9 +80,9 @@ inline Extended PositivePool(int k, Extended prev, Extended se, Extended sp) {
 inline Extended BinomialCdf(int64_t m, Extended p, int64_t c) {
     std::vector<Extended> lnTerms;
     for (int64_t x = 0; x <= c; ++x)
-        lnTerms.push_back(EngineReference::LnChoose(m, x) + EngineReference::LnPowOrZero(std::log(p), x) +
-                          EngineReference::LnPowOrZero(std::log1p(-p), m - x));
-    return std::exp(EngineReference::LogSumExp(lnTerms));
+        lnTerms.push_back(EngineReference::LnChoose(m, x) + EngineReference::LnPowOrZero(SurveyStats::Ln(p), x) +
+                          EngineReference::LnPowOrZero(SurveyStats::LnOnePlus(-p), m - x));
+    return SurveyStats::Exp(EngineReference::LogSumExp(lnTerms));
 }
 
 inline Extended InfiniteTypeIError(int m, int k, Extended prev, Extended se, Extended sp, int c) {

@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "ExtendedAndLongDouble.h"
 #include "PooledSearch.h"
 
 namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::operator""_ext;
 using SurveyStats::Extended;
 
 struct SearchCase {
@@ -93,15 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"FiniteN1000P2Pool1", Finite(1000, 20, 0.9, 0.995), 1, 1000, {0.05, 0.05}},
         SearchCase{"FinitePerfectTest", Finite(3000, 15, 1.0, 1.0), 4, 750, {0.05, 0.05}},
         SearchCase{"FiniteHalfDiseased", Finite(10000, 5000, 0.6, 0.9), 2, 1600, {0.01, 0.05}},
-        SearchCase{"InfiniteP1Pool5", Infinite(0.01L, 0.9, 0.99), 5, 640, {0.05, 0.05}},
-        SearchCase{"InfiniteP05Pool1", Infinite(0.005L, 0.9, 0.99), 1, 50000, {0.05, 0.05}},
-        SearchCase{"InfinitePerfectSpecificity", Infinite(0.02L, 0.85, 1.0), 10, 5000, {0.01, 0.05}},
-        SearchCase{"InfiniteLooseLevels", Infinite(0.1L, 0.7, 0.8), 3, 1000, {0.2, 0.3}}),
+        SearchCase{"InfiniteP1Pool5", Infinite(0.01_ext, 0.9, 0.99), 5, 640, {0.05, 0.05}},
+        SearchCase{"InfiniteP05Pool1", Infinite(0.005_ext, 0.9, 0.99), 1, 50000, {0.05, 0.05}},
+        SearchCase{"InfinitePerfectSpecificity", Infinite(0.02_ext, 0.85, 1.0), 10, 5000, {0.01, 0.05}},
+        SearchCase{"InfiniteLooseLevels", Infinite(0.1_ext, 0.7, 0.8), 3, 1000, {0.2, 0.3}}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
 TEST(SearchPools, FindsNothingWithAnUninformativeTest) {
     // A diseased pool is no likelier to test positive than a free one.
-    const PooledErrors errors(Infinite(0.05L, 0.1, 0.9), 5);
+    const PooledErrors errors(Infinite(0.05_ext, 0.1, 0.9), 5);
     EXPECT_FALSE(SearchPools(errors, 640, {0.05, 0.05}).Found);
 }
 

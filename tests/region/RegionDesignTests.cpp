@@ -11,6 +11,7 @@
 
 #include "CoreRuns.h"
 #include "DesignEvaluation.h"
+#include "ExtendedAndLongDouble.h"
 #include "ReferenceFormulas.h"
 #include "RegionDesign.h"
 
@@ -18,6 +19,8 @@ namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::operator""_ext;
+using SurveyStats::Extended;
 using EngineReference::Binomial;
 using EngineReference::ModHyperDirect;
 
@@ -136,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFormula, TwoClassRegion,
                          });
 
 // P(c or fewer of n positive) when each is positive with probability p.
-long double BinomialUpTo(int c, int n, long double p) {
-    long double sum = 0.0L;
+Extended BinomialUpTo(int c, int n, Extended p) {
+    Extended sum = 0;
     for (int x = 0; x <= c; ++x) sum += Binomial(x, n, p);
     return sum;
 }
@@ -159,8 +162,8 @@ void PrintTo(const DirectCase& k, std::ostream* out) { *out << k.Name; }
 class RegionFiguresDirect : public ::testing::TestWithParam<DirectCase> {};
 
 // P(c or fewer reactors) in the direct form.
-long double ModHyperUpTo(int c, int N, int D, int n, long double se, long double sp) {
-    long double sum = 0.0L;
+Extended ModHyperUpTo(int c, int N, int D, int n, Extended se, Extended sp) {
+    Extended sum = 0;
     for (int x = 0; x <= c; ++x) sum += ModHyperDirect(N, D, x, n, se, sp);
     return sum;
 }
@@ -176,47 +179,46 @@ TEST_P(RegionFiguresDirect, AgreeWithDirectSums) {
     EXPECT_EQ(answer.Herds, k.Herds);
     EXPECT_EQ(answer.DiseasedHerds, k.DiseasedHerds);
 
-    const long double se = 0.9L, sp = std::stold(k.Spec) / 100;
-    long double smallestSe = 1.0L, smallestSp = 1.0L, largestSp = 0.0L, weightedSe = 0.0L, weightedSp = 0.0L,
-                animals = 0.0L;
+    const Extended se = 0.9_ext, sp = ExtendedTest::FromLongDouble(std::stold(k.Spec)) / 100;
+    Extended smallestSe = 1, smallestSp = 1, largestSp = 0, weightedSe = 0, weightedSp = 0, animals = 0;
     for (const RegionClassDesign& d : answer.Classes) {
         const int N = d.Class.Size, D = N / 5, n = d.SampleSize;  // PU 20%
-        const long double herdSe = 1.0L - ModHyperUpTo(d.Cutpoint, N, D, n, se, sp);
-        const long double herdSp = BinomialUpTo(d.Cutpoint, n, 1.0L - sp);
-        EXPECT_NEAR(d.HerdSensitivity, herdSe, 1e-13) << N;
-        EXPECT_NEAR(d.HerdSpecificity, herdSp, 1e-13) << N;
+        const Extended herdSe = 1 - ModHyperUpTo(d.Cutpoint, N, D, n, se, sp);
+        const Extended herdSp = BinomialUpTo(d.Cutpoint, n, 1 - sp);
+        EXPECT_NEAR(d.HerdSensitivity, static_cast<double>(herdSe), 1e-13) << N;
+        EXPECT_NEAR(d.HerdSpecificity, static_cast<double>(herdSp), 1e-13) << N;
         smallestSe = std::min(smallestSe, herdSe);
         smallestSp = std::min(smallestSp, herdSp);
         largestSp = std::max(largestSp, herdSp);
         weightedSe += d.Class.Count * herdSe;
         weightedSp += d.Class.Count * herdSp;
-        animals += static_cast<long double>(d.Class.Count) * n;
+        animals += static_cast<Extended>(d.Class.Count) * n;
     }
     ASSERT_TRUE(answer.Herd.has_value());
-    EXPECT_NEAR(answer.Herd->Sensitivity, smallestSe, 1e-13);
-    EXPECT_NEAR(answer.Herd->Specificity, smallestSp, 1e-13);
-    EXPECT_NEAR(answer.Herd->LargestSpecificity, largestSp, 1e-13);
+    EXPECT_NEAR(answer.Herd->Sensitivity, static_cast<double>(smallestSe), 1e-13);
+    EXPECT_NEAR(answer.Herd->Specificity, static_cast<double>(smallestSp), 1e-13);
+    EXPECT_NEAR(answer.Herd->LargestSpecificity, static_cast<double>(largestSp), 1e-13);
 
     ASSERT_TRUE(answer.Region.has_value());
     const RegionFigures& r = *answer.Region;
     const int m = r.HerdsToSample, c = r.HerdCutpoint;
-    const long double herdPrev = std::stold(k.HerdPrev) / 100;
-    const auto typeI = [&](long double herdSe, long double herdSp) {
+    const Extended herdPrev = ExtendedTest::FromLongDouble(std::stold(k.HerdPrev)) / 100;
+    const auto typeI = [&](Extended herdSe, Extended herdSp) {
         if (k.Herds < 10000) return ModHyperUpTo(c, k.Herds, k.DiseasedHerds, m, herdSe, herdSp);
         // A herd tests positive when diseased and detected, or free and falsely positive.
-        return BinomialUpTo(c, m, herdPrev * herdSe + (1.0L - herdPrev) * (1.0L - herdSp));
+        return BinomialUpTo(c, m, herdPrev * herdSe + (1 - herdPrev) * (1 - herdSp));
     };
     // The bounds: the diseased region's herds the least sensitive and the
     // most specific (the fewest false positives to help detection), the free
     // region's the least specific.
-    EXPECT_NEAR(r.Sensitivity, 1.0L - typeI(smallestSe, largestSp), 1e-12);
-    EXPECT_NEAR(r.Specificity, BinomialUpTo(c, m, 1.0L - smallestSp), 1e-12);
-    const long double meanSe = weightedSe / k.Herds, meanSp = weightedSp / k.Herds;
-    EXPECT_NEAR(r.ExpectedSensitivity, 1.0L - typeI(meanSe, meanSp), 1e-12);
-    EXPECT_NEAR(r.ExpectedSpecificity, BinomialUpTo(c, m, 1.0L - meanSp), 1e-12);
+    EXPECT_NEAR(r.Sensitivity, static_cast<double>(1 - typeI(smallestSe, largestSp)), 1e-12);
+    EXPECT_NEAR(r.Specificity, static_cast<double>(BinomialUpTo(c, m, 1 - smallestSp)), 1e-12);
+    const Extended meanSe = weightedSe / k.Herds, meanSp = weightedSp / k.Herds;
+    EXPECT_NEAR(r.ExpectedSensitivity, static_cast<double>(1 - typeI(meanSe, meanSp)), 1e-12);
+    EXPECT_NEAR(r.ExpectedSpecificity, static_cast<double>(BinomialUpTo(c, m, 1 - meanSp)), 1e-12);
     EXPECT_LE(r.Sensitivity, r.ExpectedSensitivity);
     EXPECT_LE(r.Specificity, r.ExpectedSpecificity);
-    EXPECT_NEAR(r.ExpectedAnimals, m * animals / k.Herds, 1e-9);
+    EXPECT_NEAR(r.ExpectedAnimals, static_cast<double>(m * animals / k.Herds), 1e-9);
     // The search met both targets, alpha within its tolerance of 0.0001.
     EXPECT_GT(r.Sensitivity, 0.95 - SearchTolerance);
     EXPECT_GE(r.Specificity, 0.95);
@@ -270,8 +272,10 @@ TEST_P(PerfectSpecificity, SearchAcrossHerdsIsTheUsualFormula) {
     const int formula = static_cast<int>(std::ceil(std::log(alpha) / std::log1p(-p)));
     ASSERT_LE(NonePositive(p, formula), alpha);
     ASSERT_GT(NonePositive(p, formula - 1), alpha);
-    const bool otherInBand = std::abs(NonePositive(p, formula - 1) - alpha) < SearchTolerance ||
-                             std::abs(NonePositive(p, formula + 1) - alpha) < SearchTolerance;
+    // The program's tolerance, taken into this reference's long double.
+    const long double tolerance = ExtendedTest::ToLongDouble(SearchTolerance);
+    const bool otherInBand = std::abs(NonePositive(p, formula - 1) - alpha) < tolerance ||
+                             std::abs(NonePositive(p, formula + 1) - alpha) < tolerance;
     ASSERT_EQ(otherInBand, k.Difference != 0);
 
     const SearchRun run =
@@ -280,7 +284,7 @@ TEST_P(PerfectSpecificity, SearchAcrossHerdsIsTheUsualFormula) {
     EXPECT_EQ(run.Outcome.Result.Cutpoint, 0);
     const int m = run.Outcome.Result.SampleSize;
     EXPECT_EQ(m - formula, k.Difference);
-    EXPECT_LT(NonePositive(p, m), alpha + SearchTolerance);
+    EXPECT_LT(NonePositive(p, m), alpha + tolerance);
     EXPECT_NEAR(run.Outcome.Result.TypeIError, NonePositive(p, m), 1e-15);
 }
 
@@ -322,7 +326,7 @@ TEST(PerfectSpecificity, WholeRegionHasCutPointsZero) {
     EXPECT_EQ(answer.Region->Specificity, 1.0);
     const long double p = 0.02L * answer.Herd->Sensitivity;
     const int m = answer.Region->HerdsToSample;
-    EXPECT_LE(NonePositive(p, m), 0.05L + SearchTolerance);
+    EXPECT_LE(NonePositive(p, m), 0.05L + ExtendedTest::ToLongDouble(SearchTolerance));
     EXPECT_GT(NonePositive(p, m - 1), 0.05L);
     EXPECT_NEAR(answer.Region->Sensitivity, 1.0L - NonePositive(p, m), 1e-15);
 }

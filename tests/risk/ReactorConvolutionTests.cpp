@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtendedAndLongDouble.h"
 #include "GetProb.h"
 #include "ReactorConvolution.h"
 #include "RiskEvaluation.h"
@@ -21,18 +22,19 @@ namespace AbsentiaTest {
 namespace {
 
 using namespace Absentia;
+using ExtendedTest::operator""_ext;
 using SurveyStats::Extended;
 
 // C(n, k) from whole numbers, exact for the small groups here.
 Extended Choose(int64_t n, int64_t k) {
-    if (k < 0 || k > n) return 0.0L;
+    if (k < 0 || k > n) return 0.0_ext;
     uint64_t value = 1;
     for (int64_t i = 1; i <= k; ++i) value = value * static_cast<uint64_t>(n - k + i) / static_cast<uint64_t>(i);
     return static_cast<Extended>(value);
 }
 
 Extended Power(Extended base, int64_t exponent) {
-    Extended value = 1.0L;
+    Extended value = 1.0_ext;
     for (int64_t i = 0; i < exponent; ++i) value *= base;
     return value;
 }
@@ -55,19 +57,19 @@ std::vector<Way> WaysOf(const RiskGroupModel& group, int n, Extended Se, Extende
             drawn = Choose(D, i) * Choose(N - D, n - i) / Choose(N, n);
         } else {
             const Extended epi = static_cast<double>(group.EffectivePrevalence);
-            drawn = Choose(n, i) * Power(epi, i) * Power(1.0L - epi, n - i);
+            drawn = Choose(n, i) * Power(epi, i) * Power(1.0_ext - epi, n - i);
         }
         for (int j = 0; j <= i; ++j)
             for (int k = 0; k <= n - i; ++k)
-                ways.push_back({j + k, drawn * Choose(i, j) * Power(Se, j) * Power(1.0L - Se, i - j) *
-                                           Choose(n - i, k) * Power(1.0L - Sp, k) * Power(Sp, n - i - k)});
+                ways.push_back({j + k, drawn * Choose(i, j) * Power(Se, j) * Power(1.0_ext - Se, i - j) *
+                                           Choose(n - i, k) * Power(1.0_ext - Sp, k) * Power(Sp, n - i - k)});
     }
     return ways;
 }
 
 // P(X <= c): every combination of one way per group.
 Extended BruteForceAtMost(const std::vector<std::vector<Way>>& groups, int c) {
-    Extended total = 0.0L;
+    Extended total = 0.0_ext;
     const std::function<void(std::size_t, int, Extended)> visit = [&](std::size_t g, int reactors, Extended p) {
         if (reactors > c) return;
         if (g == groups.size()) {
@@ -76,7 +78,7 @@ Extended BruteForceAtMost(const std::vector<std::vector<Way>>& groups, int c) {
         }
         for (const Way& way : groups[g]) visit(g + 1, reactors + way.Reactors, p * way.Probability);
     };
-    visit(0, 0, 1.0L);
+    visit(0, 0, 1.0_ext);
     return total;
 }
 
@@ -143,7 +145,7 @@ TEST(AgainstJointSum, ApproximationGroups) {
     const DiseasedPopulation& a = population.Groups[0].Population;
     const DiseasedPopulation& b = population.Groups[1].Population;
     for (int c = 0; c <= 12; ++c) {
-        Extended expected = 0.0L;
+        Extended expected = 0.0_ext;
         for (int x1 = 0; x1 <= c; ++x1)
             for (int x2 = 0; x1 + x2 <= c; ++x2)
                 expected += GetExtendedProb(a.PopSize, x1, a.Prev, samples[0], a.Sens, a.Spec, a.Settings) *
@@ -155,14 +157,14 @@ TEST(AgainstJointSum, ApproximationGroups) {
 }
 
 TEST(AtMostOfSum, EdgeCounts) {
-    const std::vector<ReactorProbs> groups{{0.5L, 0.5L}, {0.25L, 0.75L}, {1.0L}};
-    EXPECT_EQ(AtMostOfSum(groups, -1), 0.0L);
-    EXPECT_EQ(AtMostOfSum(groups, 0), 0.125L);
-    EXPECT_EQ(AtMostOfSum(groups, 1), 0.125L + 0.375L + 0.125L);
+    const std::vector<ReactorProbs> groups{{0.5_ext, 0.5_ext}, {0.25_ext, 0.75_ext}, {1.0_ext}};
+    EXPECT_EQ(AtMostOfSum(groups, -1), 0.0_ext);
+    EXPECT_EQ(AtMostOfSum(groups, 0), 0.125_ext);
+    EXPECT_EQ(AtMostOfSum(groups, 1), 0.125_ext + 0.375_ext + 0.125_ext);
     // Beyond every count the groups can show: certain.
-    EXPECT_EQ(AtMostOfSum(groups, 2), 1.0L);
-    EXPECT_EQ(AtMostOfSum(groups, 50), 1.0L);
-    EXPECT_EQ(AtMostOfSum({}, 0), 1.0L);
+    EXPECT_EQ(AtMostOfSum(groups, 2), 1.0_ext);
+    EXPECT_EQ(AtMostOfSum(groups, 50), 1.0_ext);
+    EXPECT_EQ(AtMostOfSum({}, 0), 1.0_ext);
 }
 
 // The search changes a group or two between designs: the partial sums kept
@@ -170,18 +172,18 @@ TEST(AtMostOfSum, EdgeCounts) {
 TEST(ReactorConvolution, KeptPartialSumsGiveTheBitsOfAFreshOne) {
     const auto group = [](int size, Extended odds) {
         ReactorProbs probs;
-        Extended term = 1.0L, sum = 0.0L;
+        Extended term = 1.0_ext, sum = 0.0_ext;
         for (int x = 0; x < size; ++x, term *= odds) probs.push_back(term), sum += term;
         for (Extended& p : probs) p /= sum;
         return probs;
     };
-    std::vector<ReactorProbs> groups{group(6, 0.3L), group(9, 0.2L), group(4, 0.7L), group(12, 0.1L)};
+    std::vector<ReactorProbs> groups{group(6, 0.3_ext), group(9, 0.2_ext), group(4, 0.7_ext), group(12, 0.1_ext)};
     const std::vector<std::size_t> order{2, 0, 3, 1};
     ReactorConvolution kept;
     EXPECT_EQ(kept.AtMost(groups, order, 7, 0), ReactorConvolution().AtMost(groups, order, 7, 0));
     // Change the group at each position of the order in turn, last first.
     for (std::size_t position = order.size(); position-- > 0;) {
-        groups[order[position]] = group(static_cast<int>(5 + position), 0.05L * static_cast<Extended>(position + 1));
+        groups[order[position]] = group(static_cast<int>(5 + position), 0.05_ext * static_cast<Extended>(position + 1));
         const Extended fresh = ReactorConvolution().AtMost(groups, order, 7, 0);
         EXPECT_EQ(kept.AtMost(groups, order, 7, position), fresh) << position;
         // Nothing changed since: only the last step is formed again.

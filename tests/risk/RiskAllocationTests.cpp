@@ -20,7 +20,7 @@ using SurveyStats::Extended;
 
 std::vector<Extended> Shares(const std::vector<double>& percents) {
     std::vector<Extended> shares;
-    for (const double p : percents) shares.push_back(p / 100.0L);
+    for (const double p : percents) shares.push_back(p / Extended{100});
     return shares;
 }
 
@@ -72,8 +72,8 @@ TEST(LargestRemainder, EverySampleIsTheFloorOrTheCeilingOfItsQuota) {
         ASSERT_EQ(TotalOf(samples), n);
         for (std::size_t g = 0; g < shares.size(); ++g) {
             const Extended quota = static_cast<Extended>(n) * shares[g];
-            EXPECT_LE(std::floor(quota), samples[g]) << n;
-            EXPECT_GE(std::ceil(quota), samples[g]) << n;
+            EXPECT_LE(SurveyStats::Floor(quota), samples[g]) << n;
+            EXPECT_GE(-SurveyStats::Floor(-quota), samples[g]) << n;  // the ceiling
         }
     }
 }

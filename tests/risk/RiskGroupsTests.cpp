@@ -38,7 +38,7 @@ TEST_P(RiskModel, FollowsTheDefinitions) {
     const ModelCase& k = GetParam();
     const RiskPopulation model = Model(k.Groups, k.Sizes, k.Prev);
     ASSERT_EQ(model.Groups.size(), k.Groups.size());
-    long double weighted = 0.0L;
+    SurveyStats::Extended weighted = 0;
     for (std::size_t g = 0; g < k.Groups.size(); ++g) {
         const RiskGroupModel& m = model.Groups[g];
         SCOPED_TRACE(testing::Message() << "group " << g + 1);
@@ -97,7 +97,7 @@ TEST(RiskModelOfOneGroup, IsTheSinglePopulationOfTheProgram) {
             const RiskPopulation model = Model({{7, 100, 100}}, {size}, prev);
             const RiskGroupModel& m = model.Groups[0];
             SCOPED_TRACE(testing::Message() << "N " << size << ", P* " << prev);
-            EXPECT_EQ(m.AdjustedRisk, 1.0L);
+            EXPECT_EQ(m.AdjustedRisk, 1);
             EXPECT_EQ(m.Population.Prev, ConvertPercentages("90", "95", prev).Prev.Value / 100);
             const int64_t programs = *DiseasedFromPrevalenceText(prev, size);
             // The program's own D, except that a diseased population holds one unit at least.
@@ -112,7 +112,7 @@ TEST(RiskModelSampleShares, AreProportionsOfTheirSum) {
     EXPECT_NEAR(static_cast<double>(model.Groups[1].SampleShare), 0.8, 1e-16);
     // Fixed samples need no shares: all 0 leaves them 0.
     const RiskPopulation none = Model({{1, 50, 0}, {1, 50, 0}}, {}, "1");
-    EXPECT_EQ(none.Groups[0].SampleShare, 0.0L);
+    EXPECT_EQ(none.Groups[0].SampleShare, 0);
 }
 
 }  // namespace
