@@ -7,8 +7,10 @@
 //
 // worker -> page: {type: 'ready'} once the engine has loaded, or
 //   {type: 'failed', message} if it cannot load;
-// page -> worker: {type: 'run', id, args} (absentia-cli's command line
-//   without the program's name, as separate strings);
+// page -> worker: {type: 'run', id, args, files} (absentia-cli's command
+//   line without the program's name, as separate strings; files, optional:
+//   [{name, text}], the scenario files `run FILE` reads, written to the
+//   engine's file system just before that command line runs);
 // worker -> page: {type: 'progress', id, text} for each iteration line of a
 //   sample-size search as it is found, then {type: 'done', id, status, out,
 //   err}: absentia-cli's exit status and what it prints. A run the engine
@@ -25,8 +27,9 @@
   const waiting = [];
 
   function run(request) {
-    const { id, args } = request;
+    const { id, args, files } = request;
     try {
+      for (const file of Array.isArray(files) ? files : []) engine.writeFile(String(file.name), String(file.text));
       const result = engine.run(args, (text) => self.postMessage({ type: 'progress', id, text }));
       self.postMessage({ type: 'done', id, status: result.status, out: result.out, err: result.err });
     } catch (error) {

@@ -29,7 +29,7 @@ for (const file of [engineFile, workerFile]) {
     process.exit(1);
   }
 }
-const workerSource = [engineFile, join(web, 'tools', 'worker-files.js'), workerFile]
+const workerSource = [engineFile, workerFile]
   .map((file) => readFileSync(file, 'utf8')).join('\n;\n');
 
 // Inside an inline <script>, "</script" would end it early and "<!--" would

@@ -8,7 +8,8 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
-const { engineFactory, splitCommand } = require('./support.js');
+const os = require('node:os');
+const { engineFactory, splitCommand, runNative } = require('./support.js');
 
 const createEngine = engineFactory();
 const workerSource = fs.readFileSync(path.join(__dirname, '../../../web/src/worker.js'), 'utf8');
@@ -56,6 +57,39 @@ test('the worker answers a run with its progress lines, then what the engine ret
   const refusal = splitCommand('analyse --sens 90 --spec 95 --prev 5 --pop 400 --sample 500 --reactors 2');
   worker.post({ type: 'run', id: 8, args: refusal });
   assert.deepStrictEqual(await worker.next(), { type: 'done', id: 8, ...(await createEngine()).run(refusal) });
+});
+
+test('a run carries the scenario files it reads, even when it waits for the engine', async () => {
+  const worker = startWorker(engineSource);
+  // Two scenario files as the page reads them from disk: what --save writes.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'absentia-worker-'));
+  const saved = (name, command) => {
+    const file = path.join(folder, name);
+    assert.strictEqual(runNative([...splitCommand(command), '--save', file]).status, 0);
+    return fs.readFileSync(file, 'utf8');
+  };
+  const firstText = saved('first.absentia', 'sample-size --sens 90 --spec 95 --prev 5 --pop 400');
+  const secondText = saved('second.absentia', 'sample-size --sens 80 --spec 99 --prev 2 --pop 900');
+  // What the engine prints for each, read under the one name the worker gets.
+  const engine = await createEngine();
+  const runOf = (text) => {
+    engine.writeFile('a.absentia', text);
+    return engine.run(['run', 'a.absentia']);
+  };
+  const first = runOf(firstText);
+  const second = runOf(secondText);
+  assert.notStrictEqual(first.out, second.out);
+
+  // Both asked before the engine has loaded: each run reads its own file.
+  worker.post({ type: 'run', id: 1, args: ['run', 'a.absentia'], files: [{ name: 'a.absentia', text: firstText }] });
+  worker.post({ type: 'run', id: 2, args: ['run', 'a.absentia'], files: [{ name: 'a.absentia', text: secondText }] });
+  assert.deepStrictEqual(await worker.next(), { type: 'ready' });
+  const answers = [];
+  while (answers.length < 2) {
+    const message = await worker.next();
+    if (message.type === 'done') answers.push(message);
+  }
+  assert.deepStrictEqual(answers, [{ type: 'done', id: 1, ...first }, { type: 'done', id: 2, ...second }]);
 });
 
 test('a run the engine throws on ends in failed with its id', async () => {
